@@ -1,0 +1,19 @@
+#include "board/PruZovoZad.h"
+#include "dialogs/ZovoZadAbout.h"
+#include "platform/FontSetup.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("revadiz-ivuvode"));
+    FontSetup::installSubstitutions();
+
+    // The main window comes first; its start-up shows the information dialog before it appears.
+    TForm1 form;
+    auto* aboutBox = new TAboutBox(&form);
+    aboutBox->hide();
+
+    form.show();
+    return app.exec();
+}

@@ -1,0 +1,264 @@
+#include "board/PruZovoZad.h"
+
+#include "ui_PruZovoZad.h"
+
+#include "app/AppConstants.h"
+#include "controls/TAnimatedZovoZad.h"
+#include "dialogs/ZovoZadAbout.h"
+#include "platform/AppError.h"
+#include "platform/ErrorGuard.h"
+#include "platform/FontSetup.h"
+#include "platform/Glyph.h"
+#include "platform/Random.h"
+#include "platform/WindowPlacement.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+
+namespace {
+
+constexpr int kBoardTimerMs = 2000;
+constexpr std::uint16_t kRestingInterval = 100;
+constexpr std::uint16_t kHomeInterval = 10;
+constexpr int kCounterRightEdge = 548;
+
+QColor colorOf(std::uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
+
+std::size_t index(int k) { return static_cast<std::size_t>(k - 1); }
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(new Ui::TForm1), timer1_(new QTimer(this)) {
+    ui->setupUi(this);
+    setUpControls();
+    connectHandlers();
+    // The board timer counts from the moment the layout is loaded.
+    timer1_->setInterval(kBoardTimerMs);
+    timer1_->start();
+    WindowPlacement::centerOnScreen(this);
+    ErrorGuard::run(this, [this] { FormCreate(this); });
+}
+
+TForm1::~TForm1() = default;
+
+TAnimatedZovoZad* TForm1::Vista(int i) const { return vistas_.at(index(i)); }
+
+BoardPanel* TForm1::Panel(int k) const { return panels_.at(index(k)); }
+
+Shape* TForm1::RedFrame(int k) const { return shapes_.at(index(k)); }
+
+void TForm1::setUpControls() {
+    setFont(FontSetup::pixelFont(QStringLiteral("MS Sans Serif"), 11));
+    setFixedSize(width(), height());
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, colorOf(BoardModel::ColorTablero));
+    setPalette(pal);
+    setAutoFillBackground(true);
+    setMouseTracking(true);
+
+    ui->Image1->hide();
+    ui->Memo1->hide();
+    ui->Image1->setPicture(QImage(QStringLiteral(":/art/sheet.png")));
+    ui->Figura1->setPicture(QImage(QStringLiteral(":/art/figura1.png")));
+    ui->Figura2->setPicture(QImage(QStringLiteral(":/art/figura2.png")));
+    Glyph::apply(ui->Open, QImage(QStringLiteral(":/art/glyph_open.png")));
+    Glyph::apply(ui->Correct, QImage(QStringLiteral(":/art/glyph_correct.png")));
+    Glyph::apply(ui->BitBtn2, QImage(QStringLiteral(":/art/glyph_undo.png")));
+    Glyph::apply(ui->BitBtn3, QImage(QStringLiteral(":/art/glyph_datos.png")), 2);
+    Glyph::apply(ui->Op1, QImage(QStringLiteral(":/art/glyph_send.png")));
+    Glyph::apply(ui->BitBtn1, QImage(QStringLiteral(":/art/glyph_help.png")), 2);
+
+    for (int k = 1; k <= BoardModel::ViewCount; ++k) {
+        panels_[index(k)] = findChild<BoardPanel*>(QStringLiteral("Panel%1").arg(k));
+        shapes_[index(k)] = findChild<Shape*>(QStringLiteral("Shape%1").arg(k));
+        Panel(k)->setColor(colorOf(BoardModel::ColorTablero));
+        RedFrame(k)->hide();
+    }
+    // Every control keeps the pointer to itself: the window hears only moves over bare board.
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        child->setAttribute(Qt::WA_NoMousePropagation);
+}
+
+void TForm1::connectHandlers() {
+    connect(timer1_, &QTimer::timeout, this, [this] { Timer1Timer(timer1_); });
+    for (BoardPanel* panel : panels_)
+        connect(panel, &BoardPanel::clicked, this, [this, panel] { Panel1Click(panel); });
+    const auto guarded = [this](auto handler) {
+        return [this, handler] { ErrorGuard::run(this, [this, handler] { (this->*handler)(this); }); };
+    };
+    connect(ui->Correct, &QPushButton::clicked, this, guarded(&TForm1::CorrectClick));
+    connect(ui->BitBtn2, &QPushButton::clicked, this, guarded(&TForm1::BitBtn2Click));
+    connect(ui->BitBtn1, &QPushButton::clicked, this, guarded(&TForm1::BitBtn1Click));
+}
+
+QImage TForm1::cutView(const QImage& sheet, int i) {
+    if (sheet.isNull())
+        throw AppError(QStringLiteral("Can only modify an image if it contains a bitmap"));
+    QImage view(BoardModel::ViewSize, BoardModel::ViewSize, QImage::Format_RGB32);
+    view.fill(colorOf(BoardModel::ColorTablero));
+    QPainter painter(&view);
+    painter.drawImage(0, 0, sheet, (i - 1) * BoardModel::ViewSize, 0, BoardModel::ViewSize,
+                      BoardModel::ViewSize);
+    return view;
+}
+
+void TForm1::FormCreate(QObject* sender) {
+    model_.baraja(Random::shared());
+    model_.Aciertos = 0;
+    model_.TotalVistas = 0;
+    const QImage& sheet = ui->Image1->picture();
+    for (int i = 1; i <= BoardModel::ViewCount; ++i) {
+        auto* tile = new TAnimatedZovoZad(this);
+        // Tiles lie above every drawn control and below every windowed one, in creation order.
+        tile->stackUnder(Panel(1));
+        vistas_[index(i)] = tile;
+        bindMoveHandler(tile);
+        tile->OnMouseUp = [this](TAnimatedZovoZad* s, Qt::MouseButton b, Qt::KeyboardModifiers m,
+                                 int x, int y) { alSoltarmouse(s, b, m, x, y); };
+        tile->setColumns(1);
+        tile->setRows(1);
+        tile->setBitmap(cutView(sheet, i));
+        tile->setNumVista(i);
+        const BoardPoint home = model_.homeSlot(i);
+        tile->setDestinyX(home.x);
+        tile->setDestinyY(home.y);
+        tile->setInterval(kRestingInterval);
+        tile->setReversePlay(false);
+        tile->setEnabled(true);
+        tile->setVisible(true);
+    }
+    for (int i = 1; i <= BoardModel::ViewCount; ++i) {
+        const BoardPoint home = model_.homeSlot(i);
+        Vista(i)->move(home.x, home.y);
+        Vista(i)->show();
+    }
+    model_.Corregido = false;
+    ui->figura->setText(QString());
+    BitBtn1Click(sender);
+}
+
+void TForm1::BitBtn1Click(QObject*) {
+    TAboutBox box(this);
+    box.exec();
+}
+
+void TForm1::bindMoveHandler(TAnimatedZovoZad* tile) {
+    tile->OnMouseMove = [this](TAnimatedZovoZad* s, Qt::KeyboardModifiers m, int x, int y) {
+        almovermouse(s, m, x, y);
+    };
+}
+
+void TForm1::computeCentre(const TAnimatedZovoZad* tile) {
+    puntoX_ = tile->x() + tile->width() / 2;
+    puntoY_ = tile->y() + tile->height() / 2;
+}
+
+void TForm1::almovermouse(TAnimatedZovoZad* sender, Qt::KeyboardModifiers, int, int) {
+    computeCentre(sender);
+    // Frames go; each panel then gets its final colour once, so an unchanged panel never
+    // repaints during a drag.
+    for (Shape* shape : shapes_)
+        shape->hide();
+    panelSel_ = 0;
+    for (int k = 1; k <= BoardModel::ViewCount; ++k) {
+        const bool lit = BoardModel::insideSquare(k, puntoX_, puntoY_);
+        if (lit)
+            panelSel_ = k;
+        Panel(k)->setColor(colorOf(lit ? BoardModel::ColorLit : BoardModel::ColorTablero));
+    }
+    for (TAnimatedZovoZad* tile : vistas_)
+        tile->setInterval(0);
+}
+
+void TForm1::alSoltarmouse(TAnimatedZovoZad* sender, Qt::MouseButton, Qt::KeyboardModifiers, int,
+                           int) {
+    if (panelSel_ < 1 || panelSel_ > BoardModel::ViewCount)
+        return;
+    computeCentre(sender);
+    sender->setAccepted(false);
+    if (BoardModel::insideSquare(panelSel_, puntoX_, puntoY_)) {
+        BoardPanel* panel = Panel(panelSel_);
+        sender->move(panel->pos());
+        panel->hide();
+        sender->setAccepted(true);
+        sender->update();
+        sender->setInterval(0);
+    }
+    if (!sender->Accepted())
+        sender->setInterval(kHomeInterval);
+}
+
+void TForm1::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+    FormMouseMove();
+}
+
+void TForm1::FormMouseMove() {
+    for (TAnimatedZovoZad* tile : vistas_) {
+        if (tile && !tile->Accepted())
+            tile->setInterval(kHomeInterval);
+    }
+}
+
+void TForm1::Timer1Timer(QObject*) {
+    if (!model_.Corregido) {
+        for (BoardPanel* panel : panels_)
+            panel->show();
+    }
+    timer1_->stop();
+    RestaurarPaneles();
+}
+
+void TForm1::Panel1Click(QObject* sender) {
+    auto* panel = qobject_cast<BoardPanel*>(sender);
+    if (panel)
+        panel->setVisible(!panel->isVisible());
+}
+
+void TForm1::RestaurarPaneles() {
+    for (BoardPanel* panel : panels_)
+        panel->setColor(colorOf(BoardModel::ColorTablero));
+    for (Shape* shape : shapes_)
+        shape->hide();
+}
+
+void TForm1::CorrectClick(QObject*) {
+    if (model_.Corregido)
+        return;
+    std::int32_t right = 0;
+    for (int j = 1; j <= BoardModel::ViewCount; ++j) {
+        TAnimatedZovoZad* tile = Vista(j);
+        tile->OnMouseMove = nullptr;
+        Panel(j)->hide();
+        if (Panel(j)->pos() == tile->pos()) {
+            ++right;
+        } else {
+            RedFrame(j)->show();
+        }
+        const BoardPoint place = BoardModel::posPaneles(j);
+        tile->setDestinyX(place.x);
+        tile->setDestinyY(place.y);
+        tile->setInterval(kRestingInterval);
+    }
+    model_.Corregido = true;
+    if (model_.TotalVistas > 0) {
+        model_.Aciertos += right;
+        showScore();
+    }
+}
+
+void TForm1::showScore() {
+    ui->Contador->setText(QString::number(model_.Aciertos));
+    ui->Contador->adjustSize();
+    ui->Contador->move(kCounterRightEdge - ui->Contador->width(), ui->Contador->y());
+    ui->Gauge1->setProgress(model_.percentage().value_or(0));
+}
+
+void TForm1::BitBtn2Click(QObject*) {
+    for (int j = 1; j <= BoardModel::ViewCount; ++j) {
+        Vista(j)->setInterval(kHomeInterval);
+        Vista(j)->setAccepted(false);
+        Panel(j)->show();
+    }
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "board/BoardModel.h"
+
+#include <QScopedPointer>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+
+class BoardPanel;
+class QTimer;
+class Shape;
+class TAnimatedZovoZad;
+
+namespace Ui {
+class TForm1;
+}
+
+// The main window: two crosses of target panels, the twelve view tiles, the button strip and
+// the score area. It owns the board model and every handler of the board.
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    // Builds the window from its layout and runs FormCreate, which ends by showing the
+    // information dialog modally; the window itself is not shown yet.
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    BoardModel& model() { return model_; }
+    const BoardModel& model() const { return model_; }
+    // Tile of view i, panel k, red frame k; all numbered from 1 to 12.
+    TAnimatedZovoZad* Vista(int i) const;
+    BoardPanel* Panel(int k) const;
+    Shape* RedFrame(int k) const;
+    QTimer* Timer1() const { return timer1_; }
+    int PanelSel() const { return panelSel_; }
+    std::int32_t PuntoX() const { return puntoX_; }
+    std::int32_t PuntoY() const { return puntoY_; }
+
+    // The view i (1..12) cut from a sheet strip; where the strip has no pixels the board colour
+    // shows. A picture that is no bitmap cannot be cut.
+    static QImage cutView(const QImage& sheet, int i);
+
+    // Handlers, public so that tests and the window's own wiring reach the same entry points.
+    void FormCreate(QObject* sender);
+    void BitBtn1Click(QObject* sender);
+    void Timer1Timer(QObject* sender);
+    void Panel1Click(QObject* sender);
+    void CorrectClick(QObject* sender);
+    void BitBtn2Click(QObject* sender);
+    void RestaurarPaneles();
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void setUpControls();
+    void connectHandlers();
+    void almovermouse(TAnimatedZovoZad* sender, Qt::KeyboardModifiers shift, int x, int y);
+    void alSoltarmouse(TAnimatedZovoZad* sender, Qt::MouseButton button,
+                       Qt::KeyboardModifiers shift, int x, int y);
+    void FormMouseMove();
+    void bindMoveHandler(TAnimatedZovoZad* tile);
+    void computeCentre(const TAnimatedZovoZad* tile);
+    void showScore();
+
+    QScopedPointer<Ui::TForm1> ui;
+    BoardModel model_;
+    QTimer* timer1_;
+    std::array<TAnimatedZovoZad*, BoardModel::ViewCount> vistas_{};
+    std::array<BoardPanel*, BoardModel::ViewCount> panels_{};
+    std::array<Shape*, BoardModel::ViewCount> shapes_{};
+    std::int32_t puntoX_ = 0;
+    std::int32_t puntoY_ = 0;
+    std::int32_t panelSel_ = 0;
+};

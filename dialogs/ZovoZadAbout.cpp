@@ -1,0 +1,59 @@
+#include "dialogs/ZovoZadAbout.h"
+
+#include "ui_ZovoZadAbout.h"
+
+#include "app/AppConstants.h"
+#include "platform/FontSetup.h"
+#include "platform/MemoryStatus.h"
+#include "platform/WebPageOpener.h"
+#include "platform/WindowPlacement.h"
+
+#include <QMessageBox>
+
+#include <cmath>
+
+TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner), ui(new Ui::TAboutBox) {
+    ui->setupUi(this);
+    setFont(FontSetup::pixelFont(QStringLiteral("MS Sans Serif"), 11));
+    setFixedSize(size());
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    ui->ProgramIcon->setPicture(QImage(QStringLiteral(":/art/figura2.png")));
+    ui->Label7->setText(QStringLiteral("%1 (%2)").arg(AppConstants::AuthorName,
+                                                      AppConstants::AuthorWebPage));
+    // Labels size themselves to their text, as the substitute fonts are wider.
+    for (QLabel* label : {ui->Label1, ui->Label3, ui->Label4, ui->Label6, ui->Label7})
+        label->adjustSize();
+    connect(ui->Label7, &ClickableLabel::clicked, this, &TAboutBox::Label7Click);
+    connect(ui->OKButton, &QPushButton::clicked, this, &QDialog::reject);
+    WindowPlacement::centerOnScreen(this);
+    FormCreate();
+}
+
+TAboutBox::~TAboutBox() = default;
+
+QString TAboutBox::formatPhysMem(std::uint64_t totalBytes, const QLocale& locale) {
+    const auto kilobytes = static_cast<qlonglong>(std::llround(double(totalBytes) / 1024.0));
+    QLocale grouped = locale;
+    grouped.setNumberOptions(grouped.numberOptions() & ~QLocale::OmitGroupSeparator);
+    return grouped.toString(kilobytes) + QStringLiteral(" KB");
+}
+
+QString TAboutBox::formatMemoryLoad(int load) { return QStringLiteral("%1 %").arg(load); }
+
+void TAboutBox::FormCreate() {
+    const MemoryStatus status = MemoryStatus::read();
+    ui->PhysMem->setText(formatPhysMem(status.totalPhys, QLocale::system()));
+    ui->PhysMem->adjustSize();
+    ui->FreeRes->setText(formatMemoryLoad(status.memoryLoad));
+    ui->FreeRes->adjustSize();
+}
+
+void TAboutBox::Label7Click() {
+    if (WebPageOpener::open(AppConstants::AuthorWebPage))
+        return;
+    QMessageBox box(QMessageBox::NoIcon, AppConstants::ApplicationTitle,
+                    QStringLiteral("Lo siento, no se encontró tu navegador"), QMessageBox::Ok,
+                    this);
+    box.exec();
+}
