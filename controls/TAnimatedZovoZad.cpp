@@ -19,7 +19,7 @@ QPoint pointOf(const QMouseEvent* event) { return event->position().toPoint(); }
 
 } // namespace
 
-TAnimatedZovoZad::TAnimatedZovoZad(QWidget* owner) : QWidget(owner), timer_(new QTimer(this)) {
+TAnimatedZovoZad::TAnimatedZovoZad(QWidget* owner) : QWidget(owner), timer_(new QTimer(this)), random_(&Random::shared()) {
     resize(kInitialSize, kInitialSize);
     timer_->stop();
     connect(timer_, &QTimer::timeout, this, &TAnimatedZovoZad::TimerTick);
@@ -214,9 +214,8 @@ void TAnimatedZovoZad::TimerTick() {
     } else {
         --activePicture_;
     }
-    RandomSource& random = Random::shared();
-    const int stepX = random.random(kStepSpread) + kStepBase;
-    const int stepY = random.random(kStepSpread) + kStepBase;
+    const int stepX = random_->random(kStepSpread) + kStepBase;
+    const int stepY = random_->random(kStepSpread) + kStepBase;
     int left = x();
     int top = y();
     if (std::abs(destinyX_ - left) <= kSnapDistance)

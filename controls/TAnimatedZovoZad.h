@@ -8,6 +8,7 @@
 #include <functional>
 
 class QTimer;
+class RandomSource;
 
 // A picture control that shows one frame of a sprite sheet scaled onto itself, follows the
 // pointer while a button is held on it, and glides by its own timer towards a destination.
@@ -55,6 +56,9 @@ public:
     bool Accepted() const { return accepted_; }
     void setAccepted(bool value);
 
+    // The generator of the glide steps; the shared one unless a test scripts the draws.
+    void setRandomSource(RandomSource& source) { random_ = &source; }
+
     bool isDragging() const { return dragging_; }
     bool isOpaque() const { return testAttribute(Qt::WA_OpaquePaintEvent); }
     bool timerActive() const;
@@ -87,6 +91,7 @@ private:
     std::uint16_t pictureAtPointer(int y) const;
 
     QTimer* timer_;
+    RandomSource* random_;
     QImage bitmap_;
     std::int32_t destinyX_ = 0;
     std::int32_t destinyY_ = 0;

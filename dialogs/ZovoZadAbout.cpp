@@ -19,10 +19,11 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner), ui(new Ui::TAboutBox) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     ui->ProgramIcon->setPicture(QImage(QStringLiteral(":/art/figura2.png")));
-    ui->Label7->setText(QStringLiteral("%1 (%2)").arg(AppConstants::AuthorName,
-                                                      AppConstants::AuthorWebPage));
+    ui->Label7->setText(
+        QStringLiteral("%1 (%2)").arg(AppConstants::AuthorName, AppConstants::AuthorWebPage));
     // Labels size themselves to their text, as the substitute fonts are wider.
-    for (QLabel* label : {ui->Label1, ui->Label3, ui->Label4, ui->Label6, ui->Label7})
+    for (QLabel* label :
+         std::initializer_list<QLabel*>{ui->Label1, ui->Label3, ui->Label4, ui->Label6, ui->Label7})
         label->adjustSize();
     connect(ui->Label7, &ClickableLabel::clicked, this, &TAboutBox::Label7Click);
     connect(ui->OKButton, &QPushButton::clicked, this, &QDialog::reject);
@@ -39,7 +40,9 @@ QString TAboutBox::formatPhysMem(std::uint64_t totalBytes, const QLocale& locale
     return grouped.toString(kilobytes) + QStringLiteral(" KB");
 }
 
-QString TAboutBox::formatMemoryLoad(int load) { return QStringLiteral("%1 %").arg(load); }
+QString TAboutBox::formatMemoryLoad(int load) {
+    return QStringLiteral("%1 %").arg(load);
+}
 
 void TAboutBox::FormCreate() {
     const MemoryStatus status = MemoryStatus::read();

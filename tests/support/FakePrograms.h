@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// A folder of stand-in programs put alone on PATH: each records its name and arguments in a
+// log and exits with the code the test chose. PATH is restored when the object goes.
+class FakePrograms {
+public:
+    FakePrograms();
+    ~FakePrograms();
+
+    void add(const QString& name, int exitCode);
+    QString folder() const { return dir_.path(); }
+    // One line per run: the program's name, then its arguments separated by '|'.
+    QStringList calls() const;
+
+private:
+    QTemporaryDir dir_;
+    QByteArray savedPath_;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/RandomSource.h"
+
+#include <QList>
+
+// A generator that answers from a script and records what was asked of it.
+class ScriptedRandom : public RandomSource {
+public:
+    explicit ScriptedRandom(QList<int> answers = {}) : answers_(std::move(answers)) {}
+
+    void randomize() override { calls.append(QStringLiteral("randomize")); }
+    int random(int n) override {
+        calls.append(QStringLiteral("random(%1)").arg(n));
+        const int answer = answers_.isEmpty() ? 0 : answers_.takeFirst();
+        return answer;
+    }
+
+    QStringList calls;
+
+private:
+    QList<int> answers_;
+};
