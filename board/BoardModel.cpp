@@ -44,9 +44,13 @@ std::size_t slotIndex(int k) {
 
 } // namespace
 
-BoardPoint BoardModel::posPaneles(int k) { return kPosPaneles.at(slotIndex(k)); }
+BoardPoint BoardModel::posPaneles(int k) {
+    return kPosPaneles.at(slotIndex(k));
+}
 
-BoardPoint BoardModel::casillas(int k) { return kCasillas.at(slotIndex(k)); }
+BoardPoint BoardModel::casillas(int k) {
+    return kCasillas.at(slotIndex(k));
+}
 
 bool BoardModel::insideSquare(int k, std::int32_t x, std::int32_t y) {
     const BoardPoint corner = posPaneles(k);
@@ -86,6 +90,10 @@ void BoardModel::baraja(RandomSource& random) {
     }
 }
 
-BoardPoint BoardModel::homeSlot(int view) const { return casillas(orden(view)); }
+BoardPoint BoardModel::homeSlot(int view) const {
+    return casillas(orden(view));
+}
 
-std::int32_t BoardModel::orden(int view) const { return orden_.at(slotIndex(view)); }
+std::int32_t BoardModel::orden(int view) const {
+    return orden_.at(slotIndex(view));
+}

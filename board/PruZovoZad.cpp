@@ -23,9 +23,13 @@ constexpr std::uint16_t kRestingInterval = 100;
 constexpr std::uint16_t kHomeInterval = 10;
 constexpr int kCounterRightEdge = 548;
 
-QColor colorOf(std::uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
+QColor colorOf(std::uint32_t rgb) {
+    return QColor::fromRgb(static_cast<QRgb>(rgb));
+}
 
-std::size_t index(int k) { return static_cast<std::size_t>(k - 1); }
+std::size_t index(int k) {
+    return static_cast<std::size_t>(k - 1);
+}
 
 } // namespace
 
@@ -42,11 +46,17 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(new Ui::TForm1), timer1_(n
 
 TForm1::~TForm1() = default;
 
-TAnimatedZovoZad* TForm1::Vista(int i) const { return vistas_.at(index(i)); }
+TAnimatedZovoZad* TForm1::Vista(int i) const {
+    return vistas_.at(index(i));
+}
 
-BoardPanel* TForm1::Panel(int k) const { return panels_.at(index(k)); }
+BoardPanel* TForm1::Panel(int k) const {
+    return panels_.at(index(k));
+}
 
-Shape* TForm1::RedFrame(int k) const { return shapes_.at(index(k)); }
+Shape* TForm1::RedFrame(int k) const {
+    return shapes_.at(index(k));
+}
 
 void TForm1::setUpControls() {
     setFont(FontSetup::pixelFont(QStringLiteral("MS Sans Serif"), 11));
@@ -85,7 +95,8 @@ void TForm1::connectHandlers() {
     for (BoardPanel* panel : panels_)
         connect(panel, &BoardPanel::clicked, this, [this, panel] { Panel1Click(panel); });
     const auto guarded = [this](auto handler) {
-        return [this, handler] { ErrorGuard::run(this, [this, handler] { (this->*handler)(this); }); };
+        return
+            [this, handler] { ErrorGuard::run(this, [this, handler] { (this->*handler)(this); }); };
     };
     connect(ui->Correct, &QPushButton::clicked, this, guarded(&TForm1::CorrectClick));
     connect(ui->BitBtn2, &QPushButton::clicked, this, guarded(&TForm1::BitBtn2Click));

@@ -15,11 +15,14 @@ constexpr int kSnapDistance = 30;
 constexpr int kStepSpread = 25; // a step is 10 + Random(25): 10 to 34 pixels
 constexpr int kStepBase = 10;
 
-QPoint pointOf(const QMouseEvent* event) { return event->position().toPoint(); }
+QPoint pointOf(const QMouseEvent* event) {
+    return event->position().toPoint();
+}
 
 } // namespace
 
-TAnimatedZovoZad::TAnimatedZovoZad(QWidget* owner) : QWidget(owner), timer_(new QTimer(this)), random_(&Random::shared()) {
+TAnimatedZovoZad::TAnimatedZovoZad(QWidget* owner)
+    : QWidget(owner), timer_(new QTimer(this)), random_(&Random::shared()) {
     resize(kInitialSize, kInitialSize);
     timer_->stop();
     connect(timer_, &QTimer::timeout, this, &TAnimatedZovoZad::TimerTick);
@@ -35,8 +38,8 @@ std::int32_t TAnimatedZovoZad::ScaleInt(std::int32_t a, std::int32_t b, std::int
     if (c == 0)
         return 0;
     // The product wraps in 32 bits as the original integer arithmetic did.
-    const auto product = static_cast<std::int32_t>(static_cast<std::uint32_t>(a) *
-                                                   static_cast<std::uint32_t>(b));
+    const auto product =
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b));
     return static_cast<std::int32_t>(static_cast<double>(product) / c);
 }
 
@@ -95,7 +98,9 @@ void TAnimatedZovoZad::setAccepted(bool value) {
         accepted_ = value;
 }
 
-bool TAnimatedZovoZad::timerActive() const { return timer_->isActive(); }
+bool TAnimatedZovoZad::timerActive() const {
+    return timer_->isActive();
+}
 
 void TAnimatedZovoZad::BitmapChanged() {
     // A picture that covers the whole tile lets the parent skip the background under it.
@@ -168,8 +173,7 @@ void TAnimatedZovoZad::MouseMove(Qt::KeyboardModifiers shift, int x, int y) {
     move(this->x() + x - grabX_, this->y() + y - grabY_);
 }
 
-void TAnimatedZovoZad::MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
-                               int y) {
+void TAnimatedZovoZad::MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
     setAccepted(false);
     if (OnMouseUp)
         OnMouseUp(this, button, shift, x, y);

@@ -21,8 +21,8 @@ public:
     using TNotifyEvent = std::function<void(TAnimatedZovoZad* sender)>;
     using TMouseEvent = std::function<void(TAnimatedZovoZad* sender, Qt::MouseButton button,
                                            Qt::KeyboardModifiers shift, int x, int y)>;
-    using TMouseMoveEvent = std::function<void(TAnimatedZovoZad* sender,
-                                               Qt::KeyboardModifiers shift, int x, int y)>;
+    using TMouseMoveEvent =
+        std::function<void(TAnimatedZovoZad* sender, Qt::KeyboardModifiers shift, int x, int y)>;
 
     explicit TAnimatedZovoZad(QWidget* owner);
     ~TAnimatedZovoZad() override;

@@ -26,8 +26,8 @@ void BoardPanel::mousePressEvent(QMouseEvent* event) {
 
 void BoardPanel::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
-    const bool click =
-        pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
     pressed_ = false;
     if (click)
         emit clicked();

@@ -14,7 +14,9 @@ void Gauge::setProgress(int value) {
     update();
 }
 
-QString Gauge::text() const { return QStringLiteral("%1%").arg(progress_); }
+QString Gauge::text() const {
+    return QStringLiteral("%1%").arg(progress_);
+}
 
 void Gauge::paintEvent(QPaintEvent*) {
     QPainter painter(this);

@@ -7,7 +7,9 @@ Random& Random::shared() {
     return instance;
 }
 
-Random::Random() { randomize(); }
+Random::Random() {
+    randomize();
+}
 
 void Random::randomize() {
     const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();

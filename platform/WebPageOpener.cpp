@@ -20,10 +20,11 @@ bool WebPageOpener::openWithDesktopHandler(const QString& url) {
     // Parented to the application so that a handler still running outlives this call.
     auto* process = new QProcess(QCoreApplication::instance());
     QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
-    QObject::connect(process, &QProcess::errorOccurred, process, [process](QProcess::ProcessError e) {
-        if (e == QProcess::FailedToStart)
-            process->deleteLater();
-    });
+    QObject::connect(process, &QProcess::errorOccurred, process,
+                     [process](QProcess::ProcessError e) {
+                         if (e == QProcess::FailedToStart)
+                             process->deleteLater();
+                     });
     QEventLoop loop;
     bool ended = false;
     bool succeeded = false;

@@ -214,8 +214,8 @@ QImage glyphSend() {
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(90, 60, 30), 1));
     p.setBrush(QColor(200, 150, 90));
-    p.drawPolygon(QPolygonF({QPointF(0.5, 10), QPointF(15.5, 10), QPointF(14, 15.5),
-                             QPointF(2, 15.5)}));
+    p.drawPolygon(
+        QPolygonF({QPointF(0.5, 10), QPointF(15.5, 10), QPointF(14, 15.5), QPointF(2, 15.5)}));
     p.setPen(QPen(QColor(60, 60, 60), 1));
     p.setBrush(Qt::white);
     p.drawRect(QRectF(3.5, 1.5, 10, 7));
@@ -259,14 +259,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QDir dir(QString::fromLocal8Bit(argv[1]));
-    const bool ok = save(sheet(), dir, "sheet.png") && save(figura1(), dir, "figura1.png") &&
-                    save(figura2(), dir, "figura2.png") &&
-                    save(programIcon(), dir, "programicon.png") &&
-                    save(glyphOpen(), dir, "glyph_open.png") &&
-                    save(glyphCorrect(), dir, "glyph_correct.png") &&
-                    save(glyphUndo(), dir, "glyph_undo.png") &&
-                    save(glyphDatos(), dir, "glyph_datos.png") &&
-                    save(glyphSend(), dir, "glyph_send.png") &&
-                    save(glyphHelp(), dir, "glyph_help.png");
+    const bool ok =
+        save(sheet(), dir, "sheet.png") && save(figura1(), dir, "figura1.png") &&
+        save(figura2(), dir, "figura2.png") && save(programIcon(), dir, "programicon.png") &&
+        save(glyphOpen(), dir, "glyph_open.png") &&
+        save(glyphCorrect(), dir, "glyph_correct.png") &&
+        save(glyphUndo(), dir, "glyph_undo.png") && save(glyphDatos(), dir, "glyph_datos.png") &&
+        save(glyphSend(), dir, "glyph_send.png") && save(glyphHelp(), dir, "glyph_help.png");
     return ok ? 0 : 1;
 }

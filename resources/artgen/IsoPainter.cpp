@@ -18,8 +18,8 @@ void IsoPainter::face(std::initializer_list<QPointF> points, const QBrush& brush
     painter_.drawPolygon(QPolygonF(QList<QPointF>(points)));
 }
 
-void IsoPainter::box(double x, double y, double z, double w, double d, double h,
-                     const QBrush& top, const QBrush& left, const QBrush& right) {
+void IsoPainter::box(double x, double y, double z, double w, double d, double h, const QBrush& top,
+                     const QBrush& left, const QBrush& right) {
     const double x1 = x + w, y1 = y + d, z1 = z + h;
     face({project(x, y, z1), project(x1, y, z1), project(x1, y1, z1), project(x, y1, z1)}, top);
     face({project(x, y1, z), project(x1, y1, z), project(x1, y1, z1), project(x, y1, z1)}, left);

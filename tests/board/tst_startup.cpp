@@ -98,7 +98,8 @@ void TestStartup::layoutMatchesTheTables() {
         QVERIFY(form.RedFrame(k)->geometry().contains(form.Panel(k)->geometry()));
     }
     const QStringList buttons{"Open", "Correct", "BitBtn2", "BitBtn3", "Op1", "BitBtn1"};
-    const QStringList captions{"&Abrir", "&Corregir vistas", "&Deshacer", "&Datos", "Enviar", "&Ayuda"};
+    const QStringList captions{"&Abrir", "&Corregir vistas", "&Deshacer",
+                               "&Datos", "Enviar",           "&Ayuda"};
     for (int b = 0; b < buttons.size(); ++b) {
         auto* button = form.findChild<QPushButton*>(buttons[b]);
         QCOMPARE(button->text(), captions[b]);

@@ -280,7 +280,8 @@ void TestTile::tickAtDestinationStillDrawsTwice() {
     tile_->setDestinyY(60);
     tile_->TimerTick();
     QCOMPARE(tile_->pos(), QPoint(40, 60));
-    QCOMPARE(random.calls, QStringList({QStringLiteral("random(25)"), QStringLiteral("random(25)")}));
+    QCOMPARE(random.calls,
+             QStringList({QStringLiteral("random(25)"), QStringLiteral("random(25)")}));
 }
 
 void TestTile::glideArrivesFromFarAway() {

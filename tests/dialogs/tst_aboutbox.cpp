@@ -34,8 +34,8 @@ void TestAboutBox::physicalMemoryFigure_data() {
     QTest::newRow("4 MiB, full stop") << "de_DE" << quint64(4194304) << "4.096 KB";
     QTest::newRow("4 MiB, comma") << "en_GB" << quint64(4194304) << "4,096 KB";
     QTest::newRow("fraction rounds") << "en_US" << quint64(1024 * 1000 + 600) << "1,001 KB";
-    QTest::newRow("beyond 32 bits") << "en_US" << quint64(64) * 1024 * 1024 * 1024
-                                    << "67,108,864 KB";
+    QTest::newRow("beyond 32 bits")
+        << "en_US" << quint64(64) * 1024 * 1024 * 1024 << "67,108,864 KB";
 }
 
 void TestAboutBox::physicalMemoryFigure() {
@@ -85,12 +85,10 @@ void TestAboutBox::creditLineTriesThreeWays_data() {
     const QString url = AppConstants::AuthorWebPage;
     QTest::newRow("desktop handler opens it")
         << 0 << QStringList{"firefox", "chromium"} << QStringList{"xdg-open|" + url} << false;
-    QTest::newRow("first browser")
-        << 3 << QStringList{"firefox", "chromium"}
-        << QStringList{"xdg-open|" + url, "firefox|" + url} << false;
-    QTest::newRow("second browser")
-        << 4 << QStringList{"chromium"} << QStringList{"xdg-open|" + url, "chromium|" + url}
-        << false;
+    QTest::newRow("first browser") << 3 << QStringList{"firefox", "chromium"}
+                                   << QStringList{"xdg-open|" + url, "firefox|" + url} << false;
+    QTest::newRow("second browser") << 4 << QStringList{"chromium"}
+                                    << QStringList{"xdg-open|" + url, "chromium|" + url} << false;
     QTest::newRow("nothing works") << 1 << QStringList{} << QStringList{"xdg-open|" + url} << true;
 }
 
@@ -114,7 +112,8 @@ void TestAboutBox::creditLineTriesThreeWays() {
     QTest::qWait(150);
     QCOMPARE(programs.calls(), expectedCalls);
     if (message) {
-        QCOMPARE(driver.texts, QStringList{QStringLiteral("Lo siento, no se encontró tu navegador")});
+        QCOMPARE(driver.texts,
+                 QStringList{QStringLiteral("Lo siento, no se encontró tu navegador")});
     } else {
         QVERIFY(driver.titles.isEmpty());
     }

@@ -13,16 +13,30 @@ void BoardFixture::freezeTiles() {
         form_->Vista(i)->setInterval(0);
 }
 
-void BoardFixture::place(int i, QPoint p) { form_->Vista(i)->move(p); }
+void BoardFixture::place(int i, QPoint p) {
+    form_->Vista(i)->move(p);
+}
 
-QPoint BoardFixture::centreOf(int i) const { return form_->Vista(i)->pos() + QPoint(50, 50); }
+QPoint BoardFixture::centreOf(int i) const {
+    return form_->Vista(i)->pos() + QPoint(50, 50);
+}
 
-void BoardFixture::press(QPoint p) { QTest::mousePress(window(), Qt::LeftButton, {}, p); }
+void BoardFixture::press(QPoint p) {
+    QTest::mousePress(window(), Qt::LeftButton, {}, p);
+}
 
-void BoardFixture::moveTo(QPoint p) { QTest::mouseMove(window(), p); }
+void BoardFixture::moveTo(QPoint p) {
+    QTest::mouseMove(window(), p);
+}
 
-void BoardFixture::release(QPoint p) { QTest::mouseRelease(window(), Qt::LeftButton, {}, p); }
+void BoardFixture::release(QPoint p) {
+    QTest::mouseRelease(window(), Qt::LeftButton, {}, p);
+}
 
-void BoardFixture::hover(QPoint p) { QTest::mouseMove(window(), p); }
+void BoardFixture::hover(QPoint p) {
+    QTest::mouseMove(window(), p);
+}
 
-QRgb BoardFixture::pixelAt(QPoint p) const { return form_->grab().toImage().pixel(p); }
+QRgb BoardFixture::pixelAt(QPoint p) const {
+    return form_->grab().toImage().pixel(p);
+}

@@ -6,7 +6,9 @@ FakePrograms::FakePrograms() : savedPath_(qgetenv("PATH")) {
     qputenv("PATH", dir_.path().toLocal8Bit());
 }
 
-FakePrograms::~FakePrograms() { qputenv("PATH", savedPath_); }
+FakePrograms::~FakePrograms() {
+    qputenv("PATH", savedPath_);
+}
 
 void FakePrograms::add(const QString& name, int exitCode) {
     QFile script(dir_.filePath(name));

@@ -19,7 +19,9 @@ void ModalDriver::expect(Action action) {
     timer_.start();
 }
 
-void ModalDriver::expectAndClose() { expect(&ModalDriver::close); }
+void ModalDriver::expectAndClose() {
+    expect(&ModalDriver::close);
+}
 
 void ModalDriver::close(QWidget* modal) {
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
