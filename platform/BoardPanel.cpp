@@ -1,22 +1,31 @@
 #include "platform/BoardPanel.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
-BoardPanel::BoardPanel(QWidget* parent) : QFrame(parent) {
-    setFrameStyle(QFrame::Panel | QFrame::Raised);
-    setLineWidth(1);
-    setAutoFillBackground(true);
+BoardPanel::BoardPanel(QWidget* parent) : QWidget(parent), color_(palette().color(QPalette::Window)) {
     setFocusPolicy(Qt::NoFocus);
-    setColor(palette().color(QPalette::Window));
 }
 
 void BoardPanel::setColor(const QColor& color) {
     if (color == color_)
         return;
     color_ = color;
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, color);
-    setPalette(pal);
+    update();
+}
+
+void BoardPanel::paintEvent(QPaintEvent*) {
+    // Drawn by hand rather than through the style: panels repaint under every carried view.
+    QPainter painter(this);
+    const int right = width() - 1;
+    const int bottom = height() - 1;
+    painter.fillRect(rect(), color_);
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawLine(0, 0, right, 0);
+    painter.drawLine(0, 0, 0, bottom);
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawLine(right, 0, right, bottom);
+    painter.drawLine(0, bottom, right, bottom);
 }
 
 void BoardPanel::mousePressEvent(QMouseEvent* event) {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QColor>
-#include <QFrame>
+#include <QWidget>
 
 // A plain raised panel in one colour that reports clicks. On the board it covers its square and
 // takes the pointer there while visible.
-class BoardPanel : public QFrame {
+class BoardPanel : public QWidget {
     Q_OBJECT
 
 public:
@@ -18,6 +18,7 @@ signals:
     void clicked();
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
