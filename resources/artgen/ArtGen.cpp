@@ -98,7 +98,7 @@ QImage figura2() {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(40, 40, 40), 1));
-    IsoPainter iso(p, QPointF(87, 43), 14);
+    IsoPainter iso(p, QPointF(87, 40), 14);
     const QColor green(70, 160, 60), darkGreen(40, 120, 40), lightGreen(120, 200, 100);
     iso.box(0, 0, 0, 5, 3, 1, stone(180), stone(140), stone(110));
     iso.box(0, 0, 1, 2, 3, 1.5, lightGreen, green, darkGreen);
