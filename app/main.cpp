@@ -1,4 +1,5 @@
 #include "board/PruZovoZad.h"
+#include "dialogs/DatosAlumno.h"
 #include "dialogs/ZovoZadAbout.h"
 #include "platform/FontSetup.h"
 
@@ -13,6 +14,9 @@ int main(int argc, char** argv) {
     TForm1 form;
     auto* aboutBox = new TAboutBox(&form);
     aboutBox->hide();
+    auto* datosBox = new TDatosBox(form.model(), &form);
+    datosBox->hide();
+    form.setDatosBox(datosBox);
 
     form.show();
     return app.exec();

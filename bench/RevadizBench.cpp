@@ -61,8 +61,8 @@ int runChild(int argc, char** argv, int idleSeconds) {
     wall.start();
     QTest::qWait(idleSeconds * 1000);
     const double cpuUsed = cpuSeconds() - cpuBefore;
-    std::printf("idle_cpu_percent %.2f\npeak_rss_kb %ld\n", 100.0 * cpuUsed / (wall.elapsed() / 1000.0),
-                peakRssKb());
+    std::printf("idle_cpu_percent %.2f\npeak_rss_kb %ld\n",
+                100.0 * cpuUsed / (wall.elapsed() / 1000.0), peakRssKb());
     return 0;
 }
 
@@ -79,7 +79,8 @@ void benchStartup(const QString& self, int idleSeconds) {
     for (const QString& line : output.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         const QStringList parts = line.split(QLatin1Char(' '));
         if (parts.value(0) == QLatin1String("idle_cpu_percent"))
-            std::printf("idle CPU over %d s: %s %% of one core\n", idleSeconds, qPrintable(parts[1]));
+            std::printf("idle CPU over %d s: %s %% of one core\n", idleSeconds,
+                        qPrintable(parts[1]));
         if (parts.value(0) == QLatin1String("peak_rss_kb"))
             std::printf("peak resident memory: %.1f MB\n", parts[1].toDouble() / 1024.0);
     }

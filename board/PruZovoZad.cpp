@@ -3,15 +3,24 @@
 #include "ui_PruZovoZad.h"
 
 #include "app/AppConstants.h"
+#include "controls/QuorEmail.h"
 #include "controls/TAnimatedZovoZad.h"
+#include "dialogs/DatosAlumno.h"
 #include "dialogs/ZovoZadAbout.h"
 #include "platform/AppError.h"
 #include "platform/ErrorGuard.h"
 #include "platform/FontSetup.h"
 #include "platform/Glyph.h"
+#include "platform/PictureLoader.h"
 #include "platform/Random.h"
 #include "platform/WindowPlacement.h"
+#include "platform/Windows1252.h"
 
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -69,6 +78,9 @@ void TForm1::setUpControls() {
 
     ui->Image1->hide();
     ui->Memo1->hide();
+    ui->QuorMail1->setAddDate(false);
+    ui->QuorMail1->setAttachment(false);
+    ui->QuorMail1->setAbout(AppConstants::MailComponentCredit);
     ui->Image1->setPicture(QImage(QStringLiteral(":/art/sheet.png")));
     ui->Figura1->setPicture(QImage(QStringLiteral(":/art/figura1.png")));
     ui->Figura2->setPicture(QImage(QStringLiteral(":/art/figura2.png")));
@@ -98,9 +110,18 @@ void TForm1::connectHandlers() {
         return
             [this, handler] { ErrorGuard::run(this, [this, handler] { (this->*handler)(this); }); };
     };
+    connect(ui->Open, &QPushButton::clicked, this, guarded(&TForm1::OpenClick));
     connect(ui->Correct, &QPushButton::clicked, this, guarded(&TForm1::CorrectClick));
     connect(ui->BitBtn2, &QPushButton::clicked, this, guarded(&TForm1::BitBtn2Click));
     connect(ui->BitBtn1, &QPushButton::clicked, this, guarded(&TForm1::BitBtn1Click));
+    connect(ui->BitBtn3, &QPushButton::clicked, this, guarded(&TForm1::BitBtn3Click));
+    connect(ui->Op1, &QPushButton::clicked, this, guarded(&TForm1::Op1Click));
+    ui->QuorMail1->OnBeginDocument = [this](TQuorMail* s, const QString& doc) {
+        QuorMail1BeginDocument(s, doc);
+    };
+    ui->QuorMail1->OnEndDocument = [this](TQuorMail* s, const QString& doc) {
+        QuorMail1EndDocument(s, doc);
+    };
 }
 
 QImage TForm1::cutView(const QImage& sheet, int i) {
@@ -152,6 +173,68 @@ void TForm1::FormCreate(QObject* sender) {
 void TForm1::BitBtn1Click(QObject*) {
     TAboutBox box(this);
     box.exec();
+}
+
+void TForm1::OpenClick(QObject* sender) {
+    for (int i = 1; i <= BoardModel::ViewCount; ++i) {
+        TAnimatedZovoZad* tile = Vista(i);
+        bindMoveHandler(tile);
+        const BoardPoint home = model_.homeSlot(i);
+        tile->setDestinyX(home.x);
+        tile->setDestinyY(home.y);
+    }
+    model_.Corregido = false;
+    if (!timer1_->isActive())
+        timer1_->start();
+
+    QFileDialog dialog(this);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::ReadOnly);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setDefaultSuffix(QStringLiteral("bmp"));
+    dialog.setNameFilter(QStringLiteral("Archivos de 12 imágenes (*.BMP)"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString fileName = dialog.selectedFiles().constFirst();
+    openDialogFileName_ = fileName;
+
+    ui->Image1->setPicture(PictureLoader::load(fileName));
+    ui->figura->setText(QFileInfo(fileName).fileName());
+    ui->figura->adjustSize();
+    LeerVistas(sender);
+}
+
+void TForm1::LeerVistas(QObject*) {
+    model_.baraja(Random::shared());
+    const QImage& sheet = ui->Image1->picture();
+    for (int i = 1; i <= BoardModel::ViewCount; ++i) {
+        TAnimatedZovoZad* tile = Vista(i);
+        tile->setBitmap(cutView(sheet, i));
+        tile->setNumVista(i);
+        const BoardPoint home = model_.homeSlot(i);
+        tile->setDestinyX(home.x);
+        tile->setDestinyY(home.y);
+        tile->setInterval(kRestingInterval);
+    }
+    for (int i = 1; i <= BoardModel::ViewCount; ++i) {
+        const BoardPoint home = model_.homeSlot(i);
+        Vista(i)->move(home.x, home.y);
+        Vista(i)->show();
+    }
+    model_.TotalVistas += BoardModel::ViewCount;
+    loadCompanionPictures();
+}
+
+void TForm1::loadCompanionPictures() {
+    // The companions are named after the sheet: its name less the four characters of ".bmp".
+    // Their errors are silent, and the first failure ends the step.
+    const QString base = openDialogFileName_.chopped(qMin(4, openDialogFileName_.size()));
+    try {
+        ui->Figura1->setPicture(PictureLoader::load(base + QStringLiteral("A.bmp")));
+        ui->Figura2->setPicture(PictureLoader::load(base + QStringLiteral("B.bmp")));
+    } catch (const std::exception&) {
+    }
 }
 
 void TForm1::bindMoveHandler(TAnimatedZovoZad* tile) {
@@ -272,4 +355,61 @@ void TForm1::BitBtn2Click(QObject*) {
         Vista(j)->setAccepted(false);
         Panel(j)->show();
     }
+}
+
+QString TForm1::resultsFilePath() {
+    return QDir::homePath() + QStringLiteral("/result.txt");
+}
+
+QString TForm1::scoreLine(std::int32_t aciertos, std::int32_t totalVistas) {
+    // Before any sheet was opened there is nothing to divide by: the share reads 0.
+    const int share = BoardModel::percentage(aciertos, totalVistas).value_or(0);
+    return QStringLiteral("Aciertos: %1 de %2 (%3 %)").arg(aciertos).arg(totalVistas).arg(share);
+}
+
+void TForm1::BitBtn3Click(QObject*) {
+    if (!datosBox_)
+        return;
+    datosBox_->show();
+    datosBox_->raise();
+    datosBox_->activateWindow();
+    if (auto* title = datosBox_->findChild<QLabel*>(QStringLiteral("Label2")))
+        title->setText(QStringLiteral("Prácticas de Revadiz Ivuvode"));
+}
+
+void TForm1::Op1Click(QObject*) {
+    ui->Memo1->appendPlainText(QStringLiteral("Práctica de Revadiz Ivuvode "));
+    ui->Memo1->appendPlainText(QStringLiteral("Alumno: ") + model_.NombreAlumno);
+    ui->Memo1->appendPlainText(QStringLiteral("Grupo : ") + model_.CursoGrupo);
+    ui->Memo1->appendPlainText(QString(46, QLatin1Char('_')));
+    ui->Memo1->appendPlainText(scoreLine(model_.Aciertos, model_.TotalVistas));
+    const QString path = resultsFilePath();
+    Windows1252::saveLines(path, ui->Memo1->toPlainText().split(QLatin1Char('\n')));
+    TQuorMail* mail = ui->QuorMail1;
+    mail->setSource(path);
+    mail->setAddDate(true);
+    mail->setAttachment(true);
+    mail->setDestinatary(AppConstants::ReportRecipient);
+    mail->setSubject(QStringLiteral("Resultados del test de Revadiz Ivuvode:"));
+    mail->Send();
+}
+
+void TForm1::QuorMail1BeginDocument(TQuorMail*, const QString&) {
+    // Four lines, 206 characters; the line breaks are single carriage returns in the text, shown
+    // here as line feeds, which the message box breaks lines at.
+    QString text =
+        QStringLiteral(" Escribe la dirección de correo electrónico y pulsa\r"
+                       "      CONTROL + INTRO para enviar el mensaje\r"
+                       "Para separar varias direcciones de correo usa el carácter < ; >\r"
+                       "       y la tecla <ESC> para anular el envío ");
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Envio de correo"), text, QMessageBox::Ok,
+                    this);
+    box.exec();
+}
+
+void TForm1::QuorMail1EndDocument(TQuorMail*, const QString&) {
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Envío de correo"),
+                    QStringLiteral("Mensaje de correo finalizado"), QMessageBox::Ok, this);
+    box.exec();
 }

@@ -12,6 +12,8 @@ class BoardPanel;
 class QTimer;
 class Shape;
 class TAnimatedZovoZad;
+class TDatosBox;
+class TQuorMail;
 
 namespace Ui {
 class TForm1;
@@ -29,6 +31,12 @@ public:
     ~TForm1() override;
 
     BoardModel& model() { return model_; }
+    // The pupil data dialog that "&Datos" shows; the program body creates it after the window.
+    void setDatosBox(TDatosBox* box) { datosBox_ = box; }
+    // Where "Enviar" writes the report: result.txt in the home folder.
+    static QString resultsFilePath();
+    // Line 5 of a report block.
+    static QString scoreLine(std::int32_t aciertos, std::int32_t totalVistas);
     const BoardModel& model() const { return model_; }
     // Tile of view i, panel k, red frame k; all numbered from 1 to 12.
     TAnimatedZovoZad* Vista(int i) const;
@@ -46,6 +54,12 @@ public:
     // Handlers, public so that tests and the window's own wiring reach the same entry points.
     void FormCreate(QObject* sender);
     void BitBtn1Click(QObject* sender);
+    void BitBtn3Click(QObject* sender);
+    void Op1Click(QObject* sender);
+    void QuorMail1BeginDocument(TQuorMail* sender, const QString& docName);
+    void QuorMail1EndDocument(TQuorMail* sender, const QString& docName);
+    void OpenClick(QObject* sender);
+    void LeerVistas(QObject* sender);
     void Timer1Timer(QObject* sender);
     void Panel1Click(QObject* sender);
     void CorrectClick(QObject* sender);
@@ -65,6 +79,7 @@ private:
     void bindMoveHandler(TAnimatedZovoZad* tile);
     void computeCentre(const TAnimatedZovoZad* tile);
     void showScore();
+    void loadCompanionPictures();
 
     QScopedPointer<Ui::TForm1> ui;
     BoardModel model_;
@@ -75,4 +90,6 @@ private:
     std::int32_t puntoX_ = 0;
     std::int32_t puntoY_ = 0;
     std::int32_t panelSel_ = 0;
+    QString openDialogFileName_;
+    TDatosBox* datosBox_ = nullptr;
 };

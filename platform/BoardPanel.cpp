@@ -3,7 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-BoardPanel::BoardPanel(QWidget* parent) : QWidget(parent), color_(palette().color(QPalette::Window)) {
+BoardPanel::BoardPanel(QWidget* parent)
+    : QWidget(parent), color_(palette().color(QPalette::Window)) {
     setFocusPolicy(Qt::NoFocus);
 }
 

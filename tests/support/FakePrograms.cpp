@@ -1,5 +1,6 @@
 #include "FakePrograms.h"
 
+#include <QDir>
 #include <QFile>
 
 FakePrograms::FakePrograms() : savedPath_(qgetenv("PATH")) {
@@ -31,4 +32,41 @@ QStringList FakePrograms::calls() const {
     if (!log.open(QIODevice::ReadOnly))
         return {};
     return QString::fromLocal8Bit(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+void FakePrograms::addRecorder(const QString& name, int exitCode) {
+    QFile script(dir_.filePath(name));
+    script.open(QIODevice::WriteOnly);
+    const QString runs = dir_.filePath(QStringLiteral("runs"));
+    QDir().mkpath(runs);
+    // Only shell builtins and absolute paths: PATH holds nothing but this folder.
+    script.write(
+        QStringLiteral("#!/bin/sh\n"
+                       "n=1\n"
+                       "while [ -e '%1'/$n ]; do n=$((n+1)); done\n"
+                       "/bin/mkdir '%1'/$n\n"
+                       "i=0\n"
+                       "for a in \"$@\"; do i=$((i+1)); printf '%s' \"$a\" > '%1'/$n/$i; done\n"
+                       "exit %2\n")
+            .arg(runs)
+            .arg(exitCode)
+            .toLocal8Bit());
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+QList<QStringList> FakePrograms::recordedRuns() const {
+    QList<QStringList> result;
+    const QDir runs(dir_.filePath(QStringLiteral("runs")));
+    for (int n = 1; runs.exists(QString::number(n)); ++n) {
+        QStringList args;
+        const QDir run(runs.filePath(QString::number(n)));
+        for (int i = 1; run.exists(QString::number(i)); ++i) {
+            QFile arg(run.filePath(QString::number(i)));
+            arg.open(QIODevice::ReadOnly);
+            args << QString::fromUtf8(arg.readAll());
+        }
+        result << args;
+    }
+    return result;
 }

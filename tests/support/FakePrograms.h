@@ -13,6 +13,10 @@ public:
     ~FakePrograms();
 
     void add(const QString& name, int exitCode);
+    // Like add, and keeps every argument of each run whole (line breaks included).
+    void addRecorder(const QString& name, int exitCode);
+    // Arguments of each recorded run, oldest first.
+    QList<QStringList> recordedRuns() const;
     QString folder() const { return dir_.path(); }
     // One line per run: the program's name, then its arguments separated by '|'.
     QStringList calls() const;

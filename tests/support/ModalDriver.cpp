@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QTest>
 
 namespace {
 constexpr int kPollMs = 10;
@@ -31,6 +33,18 @@ void ModalDriver::close(QWidget* modal) {
     } else {
         modal->close();
     }
+}
+
+ModalDriver::Action ModalDriver::chooseFile(const QString& path) {
+    return [path](QWidget* modal) {
+        auto* edit = modal->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!edit) {
+            close(modal);
+            return;
+        }
+        edit->setText(path);
+        QTest::keyClick(edit, Qt::Key_Return);
+    };
 }
 
 void ModalDriver::poll() {

@@ -30,6 +30,8 @@ public:
     QStringList texts;
 
     static void close(QWidget* modal);
+    // Types a file name into a file dialog and presses Return.
+    static Action chooseFile(const QString& path);
 
 private:
     void poll();

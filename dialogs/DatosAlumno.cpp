@@ -1,0 +1,39 @@
+#include "dialogs/DatosAlumno.h"
+
+#include "ui_DatosAlumno.h"
+
+#include "board/BoardModel.h"
+#include "platform/FontSetup.h"
+#include "platform/WindowPlacement.h"
+
+#include <QKeyEvent>
+
+TDatosBox::TDatosBox(BoardModel& model, QWidget* owner)
+    : QDialog(owner), ui(new Ui::TDatosBox), model_(model) {
+    ui->setupUi(this);
+    setFont(FontSetup::pixelFont(QStringLiteral("MS Sans Serif"), 11));
+    setModal(false);
+    ui->ProgramIcon->setPicture(QImage(QStringLiteral(":/art/programicon.png")));
+    for (QLabel* label : {ui->Label1, ui->Label2, ui->Label4, ui->Label6})
+        label->adjustSize();
+    connect(ui->BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(ui->BitBtn1); });
+    WindowPlacement::centerOnScreen(this);
+}
+
+TDatosBox::~TDatosBox() = default;
+
+void TDatosBox::BitBtn1Click(QObject*) {
+    if (!ui->Alumno->text().isEmpty())
+        model_.NombreAlumno = ui->Alumno->text();
+    if (!ui->curso->text().isEmpty())
+        model_.CursoGrupo = ui->curso->text();
+    close();
+}
+
+void TDatosBox::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

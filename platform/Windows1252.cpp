@@ -1,0 +1,64 @@
+#include "platform/Windows1252.h"
+
+#include "platform/AppError.h"
+
+#include <QSaveFile>
+
+#include <array>
+#include <cerrno>
+#include <iconv.h>
+
+namespace {
+
+// Runs glibc's iconv over the whole input; unconvertible input is replaced by "?".
+QByteArray convert(const char* to, const char* from, const QByteArray& input) {
+    iconv_t cd = iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        throw AppError(
+            QStringLiteral("No se puede convertir el texto a %1").arg(QLatin1String(to)));
+    QByteArray output;
+    QByteArray in = input;
+    char* inPtr = in.data();
+    size_t inLeft = static_cast<size_t>(in.size());
+    std::array<char, 4096> buffer{};
+    while (inLeft > 0) {
+        char* outPtr = buffer.data();
+        size_t outLeft = buffer.size();
+        const size_t done = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
+        output.append(buffer.data(), static_cast<qsizetype>(buffer.size() - outLeft));
+        if (done == static_cast<size_t>(-1) && errno != E2BIG) {
+            // An invalid or unmappable sequence: one "?" for it, then go on.
+            output.append('?');
+            ++inPtr;
+            --inLeft;
+            while (inLeft > 0 && (static_cast<unsigned char>(*inPtr) & 0xC0) == 0x80) {
+                ++inPtr;
+                --inLeft;
+            }
+        }
+    }
+    iconv_close(cd);
+    return output;
+}
+
+} // namespace
+
+QByteArray Windows1252::encode(const QString& text) {
+    return convert("WINDOWS-1252", "UTF-8", text.toUtf8());
+}
+
+QString Windows1252::decode(const QByteArray& bytes) {
+    return QString::fromUtf8(convert("UTF-8", "WINDOWS-1252", bytes));
+}
+
+void Windows1252::saveLines(const QString& path, const QStringList& lines) {
+    QByteArray content;
+    for (const QString& line : lines)
+        content += encode(line) + "\r\n";
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() ||
+        !file.commit()) {
+        throw AppError(
+            QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString()));
+    }
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// Single-byte Windows-1252 text: the encoding of the results file and of the mail records.
+class Windows1252 {
+public:
+    // A character that Windows-1252 cannot hold becomes "?".
+    static QByteArray encode(const QString& text);
+    static QString decode(const QByteArray& bytes);
+    // Writes the lines, each followed by CR LF, whole or not at all; raises AppError on failure.
+    static void saveLines(const QString& path, const QStringList& lines);
+};

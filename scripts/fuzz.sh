@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Fuzzes the BMP picture loader with libFuzzer for a while (default 600 s). Not part of CI.
+#   scripts/fuzz.sh [SECONDS]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+missing=()
+for p in clang libclang-rt-14-dev; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+    sudo_cmd=()
+    [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+    "${sudo_cmd[@]}" apt-get update -q
+    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+[ -f build-fuzz/build.ninja ] || CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DREVADIZ_FUZZ=ON \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build-fuzz
+corpus=build-fuzz/corpus
+mkdir -p "$corpus"
+cp -n tests/fuzz/seeds/* "$corpus"/
+build-fuzz/tests/fuzz/picture-loader-fuzz "$corpus" -max_total_time="${1:-600}" -rss_limit_mb=1024 \
+    -timeout=10 -print_final_stats=1

@@ -1,0 +1,323 @@
+#include "board/PruZovoZad.h"
+#include "controls/TAnimatedZovoZad.h"
+#include "platform/PictureBox.h"
+
+#include "BoardFixture.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QRgb viewColor(int i) {
+    return qRgb(20 * i, 255 - 20 * i, 7 * i);
+}
+
+// A sheet whose view i is filled with viewColor(i); beyond 1200 x 100 it is black.
+QImage sheetImage(QSize size = QSize(1200, 100)) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    for (int i = 1; i <= 12; ++i) {
+        for (int y = 0; y < qMin(100, size.height()); ++y)
+            for (int x = (i - 1) * 100; x < qMin(i * 100, size.width()); ++x)
+                image.setPixel(x, y, viewColor(i));
+    }
+    return image;
+}
+
+QImage solid(QSize size, QRgb color) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(color);
+    return image;
+}
+
+// A BMP header that promises width x height at 24 bits, followed by the given pixel bytes.
+QByteArray bmpHeader(qint32 width, qint32 height, int pixelBytes) {
+    QByteArray data(54, '\0');
+    auto put32 = [&](int at, quint32 v) { qToLittleEndian<quint32>(v, data.data() + at); };
+    data[0] = 'B';
+    data[1] = 'M';
+    put32(2, quint32(54 + pixelBytes));
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, quint32(width));
+    put32(22, quint32(height));
+    qToLittleEndian<quint16>(1, data.data() + 26);
+    qToLittleEndian<quint16>(24, data.data() + 28);
+    return data + QByteArray(pixelBytes, '\x40');
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QList<int> orden(const TForm1& form) {
+    QList<int> result;
+    for (int i = 1; i <= 12; ++i)
+        result << form.model().orden(i);
+    return result;
+}
+
+} // namespace
+
+class TestOpening : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void openingDealsTheSheet();
+    void openingTheSameSheetTwiceCountsTwice();
+    void companionPictures_data();
+    void companionPictures();
+    void sheetsOfOtherSizes_data();
+    void sheetsOfOtherSizes();
+    void badFiles_data();
+    void badFiles();
+    void iconLoadsButCannotBeCut();
+    void cancelRearmsCorrection();
+    void dialogListsSheetsInAnyCase();
+
+private:
+    void open(BoardFixture& board, const QString& path);
+    std::unique_ptr<QTemporaryDir> dir_;
+};
+
+void TestOpening::init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+}
+
+void TestOpening::open(BoardFixture& board, const QString& path) {
+    board.driver().expect(ModalDriver::chooseFile(path));
+    QTest::mouseClick(board.form().findChild<QPushButton*>("Open"), Qt::LeftButton);
+}
+
+void TestOpening::openingDealsTheSheet() {
+    BoardFixture board;
+    TForm1& form = board.form();
+    const QString path = dir_->filePath("pieza.bmp");
+    QVERIFY(sheetImage().save(path, "BMP"));
+    // Views lying elsewhere head home before the dialog opens, and the board timer runs.
+    board.freezeTiles();
+    board.place(4, QPoint(10, 300));
+    form.Timer1()->stop();
+    QPoint destinationSeen;
+    bool timerRunning = false;
+    board.driver().expect([&](QWidget* modal) {
+        destinationSeen = QPoint(form.Vista(4)->DestinyX(), form.Vista(4)->DestinyY());
+        timerRunning = form.Timer1()->isActive();
+        ModalDriver::chooseFile(path)(modal);
+    });
+    const BoardPoint oldHome = form.model().homeSlot(4);
+    QTest::mouseClick(form.findChild<QPushButton*>("Open"), Qt::LeftButton);
+    QCOMPARE(destinationSeen, QPoint(oldHome.x, oldHome.y));
+    QVERIFY(timerRunning);
+    QCOMPARE(form.model().TotalVistas, 12);
+    QCOMPARE(form.findChild<QLabel*>("figura")->text(), QStringLiteral("pieza.bmp"));
+    for (int i = 1; i <= 12; ++i) {
+        TAnimatedZovoZad* tile = form.Vista(i);
+        QCOMPARE(tile->Bitmap().pixel(50, 50), viewColor(i));
+        QCOMPARE(tile->Bitmap().size(), QSize(100, 100));
+        const BoardPoint home = form.model().homeSlot(i);
+        QCOMPARE(tile->pos(), QPoint(home.x, home.y));
+        QCOMPARE(QPoint(tile->DestinyX(), tile->DestinyY()), tile->pos());
+        QCOMPARE(int(tile->Interval()), 100);
+    }
+    QCOMPARE(QColor(board.pixelAt(form.Vista(7)->pos() + QPoint(50, 50))), QColor(viewColor(7)));
+}
+
+void TestOpening::openingTheSameSheetTwiceCountsTwice() {
+    BoardFixture board;
+    const QString path = dir_->filePath("hoja.bmp");
+    QVERIFY(sheetImage().save(path, "BMP"));
+    open(board, path);
+    const QList<int> first = orden(board.form());
+    open(board, path);
+    QCOMPARE(board.form().model().TotalVistas, 24);
+    // Two deals of 12! arrangements: a repeat would mean the shuffle was not drawn again.
+    QVERIFY(orden(board.form()) != first);
+}
+
+void TestOpening::companionPictures_data() {
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<QStringList>("companions");
+    QTest::addColumn<bool>("firstChanges");
+    QTest::addColumn<bool>("secondChanges");
+    QTest::newRow("both") << "obj.bmp" << QStringList{"objA.bmp", "objB.bmp"} << true << true;
+    QTest::newRow("only A") << "obj.bmp" << QStringList{"objA.bmp"} << true << false;
+    QTest::newRow("only B") << "obj.bmp" << QStringList{"objB.bmp"} << false << false;
+    QTest::newRow("upper-case sheet")
+        << "PIEZA7.BMP" << QStringList{"PIEZA7A.bmp", "PIEZA7B.bmp"} << true << true;
+    QTest::newRow("upper-case companions are other files")
+        << "PIEZA7.BMP" << QStringList{"PIEZA7A.BMP", "PIEZA7B.BMP"} << false << false;
+}
+
+void TestOpening::companionPictures() {
+    QFETCH(QString, sheet);
+    QFETCH(QStringList, companions);
+    QFETCH(bool, firstChanges);
+    QFETCH(bool, secondChanges);
+    BoardFixture board;
+    QVERIFY(sheetImage().save(dir_->filePath(sheet), "BMP"));
+    for (const QString& name : companions)
+        QVERIFY(solid(QSize(230, 60), qRgb(1, 2, 3)).save(dir_->filePath(name), "BMP"));
+    auto* figura1 = board.form().findChild<PictureBox*>("Figura1");
+    auto* figura2 = board.form().findChild<PictureBox*>("Figura2");
+    const QImage before1 = figura1->picture();
+    const QImage before2 = figura2->picture();
+    open(board, dir_->filePath(sheet));
+    QCOMPARE(board.form().model().TotalVistas, 12);
+    QCOMPARE(figura1->picture() != before1, firstChanges);
+    QCOMPARE(figura2->picture() != before2, secondChanges);
+    if (firstChanges) {
+        // Shown unscaled from the corner and clipped to the 200 x 97 area.
+        QCOMPARE(QColor(board.pixelAt(figura1->pos() + QPoint(199, 10))), QColor(1, 2, 3));
+    }
+}
+
+void TestOpening::sheetsOfOtherSizes_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("larger") << QSize(1350, 140);
+    QTest::newRow("smaller") << QSize(650, 70);
+}
+
+void TestOpening::sheetsOfOtherSizes() {
+    QFETCH(QSize, size);
+    BoardFixture board;
+    const QString path = dir_->filePath("otra.bmp");
+    QVERIFY(sheetImage(size).save(path, "BMP"));
+    open(board, path);
+    const QRgb boardColor = qRgb(173, 200, 203);
+    for (int i = 1; i <= 12; ++i) {
+        const QImage view = board.form().Vista(i)->Bitmap();
+        const bool columnInside = (i - 1) * 100 + 10 < size.width();
+        QCOMPARE(view.pixel(10, 10), columnInside ? viewColor(i) : boardColor);
+        QCOMPARE(view.pixel(10, 95),
+                 size.height() > 95 && columnInside ? viewColor(i) : boardColor);
+    }
+}
+
+void TestOpening::badFiles_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("message");
+    QByteArray bmp;
+    {
+        QBuffer buffer(&bmp);
+        buffer.open(QIODevice::WriteOnly);
+        sheetImage().save(&buffer, "BMP");
+    }
+    QTest::newRow("unknown extension")
+        << "hoja.Png" << bmp << "Unknown picture file extension (.Png)";
+    QTest::newRow("missing file") << "nada.bmp" << QByteArray()
+                                  << "Cannot open file \"%1\". No such file or directory";
+    QTest::newRow("truncated") << "corta.bmp" << bmp.left(bmp.size() / 2)
+                               << "Bitmap image is not valid";
+    QTest::newRow("not a bitmap") << "texto.bmp" << QByteArray("hola, esto no es un BMP")
+                                  << "Bitmap image is not valid";
+    QTest::newRow("header claims 100000 x 100000")
+        << "enorme.bmp" << bmpHeader(100000, 100000, 3000)
+        << "Bitmap image is not valid: 100000 x 100000 pixels is too large";
+}
+
+void TestOpening::badFiles() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    const QString path = dir_->filePath(name);
+    if (!content.isEmpty())
+        writeFile(path, content);
+    BoardFixture board;
+    TForm1& form = board.form();
+    const QImage sheetBefore = form.findChild<PictureBox*>("Image1")->picture();
+    const QImage view1Before = form.Vista(1)->Bitmap();
+    board.driver().expect(ModalDriver::chooseFile(path));
+    board.driver().expectAndClose();
+    QTest::mouseClick(form.findChild<QPushButton*>("Open"), Qt::LeftButton);
+    QCOMPARE(board.driver().texts.constLast(),
+             message.contains("%1") ? message.arg(path) : message);
+    QCOMPARE(board.driver().titles.constLast(), QStringLiteral("Revadiz Ivuvode"));
+    QCOMPARE(form.findChild<PictureBox*>("Image1")->picture(), sheetBefore);
+    QCOMPARE(form.Vista(1)->Bitmap(), view1Before);
+    QCOMPARE(form.findChild<QLabel*>("figura")->text(), QString());
+    QCOMPARE(form.model().TotalVistas, 0);
+    QVERIFY(!form.model().Corregido);
+}
+
+void TestOpening::iconLoadsButCannotBeCut() {
+    const QString path = dir_->filePath("icono.ico");
+    writeFile(path, "not decoded");
+    BoardFixture board;
+    TForm1& form = board.form();
+    board.freezeTiles();
+    const QImage view1Before = form.Vista(1)->Bitmap();
+    const QList<int> ordenBefore = orden(form);
+    board.driver().expect(ModalDriver::chooseFile(path));
+    board.driver().expectAndClose();
+    QTest::mouseClick(form.findChild<QPushButton*>("Open"), Qt::LeftButton);
+    QCOMPARE(board.driver().texts.constLast(),
+             QStringLiteral("Can only modify an image if it contains a bitmap"));
+    QCOMPARE(form.findChild<QLabel*>("figura")->text(), QStringLiteral("icono.ico"));
+    QCOMPARE(form.model().TotalVistas, 0);
+    QCOMPARE(form.Vista(1)->Bitmap(), view1Before);
+    // The new shuffle was drawn, but the tiles still head for the slots given before the dialog.
+    QVERIFY(orden(form) != ordenBefore);
+    int stillOld = 0;
+    for (int i = 1; i <= 12; ++i) {
+        const BoardPoint h = BoardModel::casillas(ordenBefore[i - 1]);
+        stillOld +=
+            QPoint(form.Vista(i)->DestinyX(), form.Vista(i)->DestinyY()) == QPoint(h.x, h.y);
+    }
+    QCOMPARE(stillOld, 12);
+}
+
+void TestOpening::cancelRearmsCorrection() {
+    BoardFixture board;
+    TForm1& form = board.form();
+    const QString path = dir_->filePath("hoja.bmp");
+    QVERIFY(sheetImage().save(path, "BMP"));
+    open(board, path);
+    board.freezeTiles();
+    board.place(3, QPoint(104, 136));
+    QTest::mouseClick(form.findChild<QPushButton*>("Correct"), Qt::LeftButton);
+    QCOMPARE(form.model().Aciertos, 1);
+    board.driver().expectAndClose();
+    QTest::mouseClick(form.findChild<QPushButton*>("Open"), Qt::LeftButton);
+    QVERIFY(!form.model().Corregido);
+    QVERIFY(form.Vista(3)->OnMouseMove);
+    board.freezeTiles();
+    board.place(3, QPoint(104, 136));
+    board.place(4, QPoint(208, 136));
+    QTest::mouseClick(form.findChild<QPushButton*>("Correct"), Qt::LeftButton);
+    QCOMPARE(form.model().Aciertos, 3);
+    QCOMPARE(form.model().TotalVistas, 12);
+}
+
+void TestOpening::dialogListsSheetsInAnyCase() {
+    for (const char* name : {"lower.bmp", "UPPER.BMP", "Mixed.Bmp", "other.png"})
+        QVERIFY(solid(QSize(4, 4), qRgb(0, 0, 0)).save(dir_->filePath(name), "BMP"));
+    BoardFixture board;
+    QStringList listed;
+    board.driver().expect([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        dialog->setDirectory(dir_->path());
+        auto* view = modal->findChild<QListView*>(QStringLiteral("listView"));
+        (void)QTest::qWaitFor([&] { return view->model()->rowCount(view->rootIndex()) >= 3; },
+                              3000);
+        for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
+            listed << view->model()->index(row, 0, view->rootIndex()).data().toString();
+        ModalDriver::close(modal);
+    });
+    QTest::mouseClick(board.form().findChild<QPushButton*>("Open"), Qt::LeftButton);
+    listed.sort();
+    QCOMPARE(listed, QStringList({"Mixed.Bmp", "UPPER.BMP", "lower.bmp"}));
+}
+
+QTEST_MAIN(TestOpening)
+#include "tst_opening.moc"

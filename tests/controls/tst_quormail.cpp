@@ -1,0 +1,287 @@
+#include "app/AppConstants.h"
+#include "controls/QuorEmail.h"
+#include "platform/AppError.h"
+
+#include "FakePrograms.h"
+
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// Records the events of one Send as readable lines.
+struct EventLog {
+    explicit EventLog(TQuorMail& mail) {
+        mail.OnBeginDocument = [this](TQuorMail*, const QString& doc) { lines << "begin " + doc; };
+        mail.OnEndDocument = [this](TQuorMail*, const QString& doc) { lines << "end " + doc; };
+        mail.OnCancelSend = [this](TQuorMail*, const QString& doc) { lines << "cancel " + doc; };
+        mail.OnFileNotExists = [this](TQuorMail*, const QString& doc) {
+            lines << "missing " + doc;
+        };
+        mail.OnErrorSend = [this](TQuorMail*, std::uint32_t code, const QString& message) {
+            lines << QStringLiteral("error %1 %2").arg(code).arg(message);
+        };
+    }
+    QStringList lines;
+};
+
+QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& content) {
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(content);
+    return path;
+}
+
+// The value that follows an option in an xdg-email argument list.
+QString option(const QStringList& args, const QString& name) {
+    const qsizetype at = args.indexOf(name);
+    return at >= 0 ? args.value(at + 1) : QStringLiteral("<absent>");
+}
+
+} // namespace
+
+class TestQuorMail : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void exitCodesRaiseEventsInOrder_data();
+    void exitCodesRaiseEventsInOrder();
+    void errorTable_data();
+    void errorTable();
+    void attachmentMessage();
+    void attachmentNoteWithoutFolder();
+    void subjectAndDate_data();
+    void subjectAndDate();
+    void sendingDateUsesLocaleSeparators();
+    void recipientsAreCutTo256Characters();
+    void sourceKeepsOnlyExistingFiles();
+    void missingSourceRaisesOnlyFileNotExists();
+    void bodyMode_data();
+    void bodyMode();
+    void aboutIsFixed();
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<FakePrograms> programs_;
+    std::unique_ptr<QWidget> form_;
+    TQuorMail* mail_ = nullptr;
+    QString source_;
+};
+
+void TestQuorMail::init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    programs_.reset(); // restores PATH before the next fake folder takes its place
+    programs_ = std::make_unique<FakePrograms>();
+    programs_->addRecorder(QStringLiteral("xdg-email"), 0);
+    form_ = std::make_unique<QWidget>();
+    mail_ = new TQuorMail(form_.get());
+    source_ = writeFile(*dir_, QStringLiteral("result.txt"), "Aciertos\r\n");
+}
+
+void TestQuorMail::exitCodesRaiseEventsInOrder_data() {
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("events");
+    QTest::newRow("sent") << 0 << QStringList{"begin", "end"};
+    QTest::newRow("no mail client: cancel") << 3 << QStringList{"begin", "cancel", "end"};
+    QTest::newRow("file missing") << 2
+                                  << QStringList{"begin",
+                                                 "error 11 The specified attachment was not found.",
+                                                 "end"};
+    QTest::newRow("syntax error: failure")
+        << 1 << QStringList{"begin", "error 2 One or more unspecified errors occurred.", "end"};
+    QTest::newRow("action failed: failure")
+        << 4 << QStringList{"begin", "error 2 One or more unspecified errors occurred.", "end"};
+    QTest::newRow("unlisted code: failure")
+        << 77 << QStringList{"begin", "error 2 One or more unspecified errors occurred.", "end"};
+}
+
+void TestQuorMail::exitCodesRaiseEventsInOrder() {
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, events);
+    programs_->addRecorder(QStringLiteral("xdg-email"), exitCode);
+    mail_->setSource(source_);
+    mail_->setAttachment(true);
+    EventLog log(*mail_);
+    mail_->Send();
+    QStringList expected;
+    for (const QString& e : events)
+        expected << (e.startsWith("error") ? e : e + " " + source_);
+    QCOMPARE(log.lines, expected);
+    QCOMPARE(programs_->recordedRuns().size(), 1);
+}
+
+void TestQuorMail::errorTable_data() {
+    QTest::addColumn<uint>("code");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("2") << 2u << "One or more unspecified errors occurred.";
+    QTest::newRow("3") << 3u
+                       << "There was no default logon, and the user failed to log on successfully "
+                          "when the logon dialog box was displayed.";
+    QTest::newRow("5") << 5u << "There was insufficient memory to proceed.";
+    QTest::newRow("9") << 9u << "There were too many file attachments.";
+    QTest::newRow("10") << 10u << "There were too many recipients.";
+    QTest::newRow("11") << 11u << "The specified attachment was not found.";
+    QTest::newRow("12") << 12u << "The specified attachment could not be open.";
+    QTest::newRow("14") << 14u << "A recipient did not appear in the address list.";
+    QTest::newRow("15") << 15u << "The type of a recipient was not MAPI_TO, MAPI_CC, or MAPI_BCC.";
+    QTest::newRow("18") << 18u << "The text in the message was too large to sent.";
+    QTest::newRow("21") << 21u
+                        << "A recipient matched more than one of the recipient descriptor "
+                           "structures and MAPI_DIALOG was not set.";
+    QTest::newRow("4 is unlisted") << 4u << "";
+    QTest::newRow("1 carries none") << 1u << "";
+}
+
+void TestQuorMail::errorTable() {
+    QFETCH(uint, code);
+    QFETCH(QString, message);
+    QCOMPARE(TQuorMail::errorMessage(code), message);
+}
+
+void TestQuorMail::attachmentMessage() {
+    mail_->setSource(source_);
+    mail_->setAttachment(true);
+    mail_->setDestinatary(QStringLiteral("profesor@example.org"));
+    mail_->setSubject(QStringLiteral("Informe"));
+    mail_->show();
+    mail_->Send();
+    QVERIFY(!mail_->isVisible());
+    const QStringList args = programs_->recordedRuns().value(0);
+    QCOMPARE(option(args, "--attach"), source_);
+    QCOMPARE(option(args, "--body"), " " + dir_->path() + "/");
+    QCOMPARE(option(args, "--subject"), QStringLiteral("Informe"));
+    QCOMPARE(args.last(), QStringLiteral("mailto:profesor@example.org"));
+    QVERIFY(args.contains("--utf8"));
+}
+
+void TestQuorMail::attachmentNoteWithoutFolder() {
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir_->path());
+    mail_->setSource(QStringLiteral("result.txt"));
+    mail_->setAttachment(true);
+    mail_->Send();
+    QDir::setCurrent(previous);
+    const QStringList args = programs_->recordedRuns().value(0);
+    QCOMPARE(option(args, "--body"), QStringLiteral(" "));
+    QCOMPARE(option(args, "--attach"), QStringLiteral("result.txt"));
+    // No recipient given: no address argument at all.
+    QVERIFY(!args.last().startsWith("mailto:"));
+}
+
+void TestQuorMail::subjectAndDate_data() {
+    QTest::addColumn<QString>("subject");
+    QTest::addColumn<bool>("addDate");
+    QTest::addColumn<QString>("pattern");
+    QTest::newRow("empty, no date") << "" << false << "^$";
+    QTest::newRow("empty, with date") << "" << true << "^ / \\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d$";
+    QTest::newRow("subject with date")
+        << "Informe" << true << "^Informe / \\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d$";
+}
+
+void TestQuorMail::subjectAndDate() {
+    QFETCH(QString, subject);
+    QFETCH(bool, addDate);
+    QFETCH(QString, pattern);
+    mail_->setSource(source_);
+    mail_->setAttachment(true);
+    mail_->setSubject(subject);
+    mail_->setAddDate(addDate);
+    mail_->Send();
+    const QString sent = option(programs_->recordedRuns().value(0), "--subject");
+    QVERIFY2(QRegularExpression(pattern).match(sent).hasMatch(), qPrintable(sent));
+}
+
+void TestQuorMail::sendingDateUsesLocaleSeparators() {
+    const QDateTime when(QDate(2003, 3, 3), QTime(9, 5));
+    QCOMPARE(TQuorMail::sendingDate(when, QLocale(QLocale::English, QLocale::UnitedStates)),
+             QStringLiteral("2003/03/03 09:05"));
+    QCOMPARE(TQuorMail::sendingDate(when, QLocale(QLocale::German, QLocale::Germany)),
+             QStringLiteral("2003.03.03 09:05"));
+    QCOMPARE(TQuorMail::sendingDate(QDateTime(QDate(2003, 3, 3), QTime(21, 5)), QLocale::c()),
+             QStringLiteral("2003/03/03 21:05"));
+}
+
+void TestQuorMail::recipientsAreCutTo256Characters() {
+    mail_->setSource(source_);
+    mail_->setAttachment(true);
+    mail_->setDestinatary(QString(300, QLatin1Char('x')));
+    mail_->Send();
+    QCOMPARE(programs_->recordedRuns().value(0).last(), "mailto:" + QString(256, QLatin1Char('x')));
+    // The address, when given, is used over the display name; an option-like text stays a URI.
+    mail_->setDirection(QStringLiteral("--help@example.org"));
+    mail_->Send();
+    QCOMPARE(programs_->recordedRuns().value(1).last(),
+             QStringLiteral("mailto:--help@example.org"));
+}
+
+void TestQuorMail::sourceKeepsOnlyExistingFiles() {
+    mail_->setSource(dir_->filePath("none.txt"));
+    QCOMPARE(mail_->Source(), QString());
+    mail_->setSource(source_);
+    QCOMPARE(mail_->Source(), source_);
+    QFile::remove(source_);
+    // Writing the current value again does nothing, not even the test.
+    mail_->setSource(source_);
+    QCOMPARE(mail_->Source(), source_);
+    EventLog log(*mail_);
+    mail_->Send();
+    QCOMPARE(log.lines, QStringList{"missing " + source_});
+    QVERIFY(programs_->recordedRuns().isEmpty());
+}
+
+void TestQuorMail::missingSourceRaisesOnlyFileNotExists() {
+    mail_->setSource(dir_->filePath("none.txt"));
+    EventLog log(*mail_);
+    mail_->Send();
+    QCOMPARE(log.lines, QStringList{QStringLiteral("missing ")});
+}
+
+void TestQuorMail::bodyMode_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("body");
+    QTest::newRow("empty file") << QByteArray() << "";
+    QTest::newRow("plain, CR LF") << QByteArray("Alumno: Ana\r\nGrupo : 2B\r\n")
+                                  << "Alumno: Ana\r\nGrupo : 2B\r\n";
+    QTest::newRow("plain, LF, no final break") << QByteArray("Pr\xe1"
+                                                             "ctica\nMu\xf1oz")
+                                               << "Práctica\r\nMuñoz\r\n";
+    QTest::newRow("blank lines kept") << QByteArray("a\r\n\r\nb\r\n") << "a\r\n\r\nb\r\n";
+    QTest::newRow("rich text")
+        << QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red0\\green0\\blue0;}"
+                      "\\f0 Pr\\'e1ctica \\b negrita\\b0\\par Segunda\\tab l\\u237?nea\\par}")
+        << "Práctica negrita\r\nSegunda\tlínea\r\n";
+}
+
+void TestQuorMail::bodyMode() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, body);
+    const QString path = writeFile(*dir_, QStringLiteral("informe.txt"), content);
+    mail_->setSource(path);
+    mail_->setAttachment(false);
+    QString controlSeen;
+    mail_->OnBeginDocument = [&](TQuorMail*, const QString&) {
+        const auto controls = form_->findChildren<QPlainTextEdit*>(
+            QRegularExpression(QStringLiteral("^Document([0-9]|1[0-2])$")));
+        controlSeen = controls.size() == 1 && !controls[0]->isVisible() ? controls[0]->objectName()
+                                                                        : QString();
+    };
+    mail_->Send();
+    QVERIFY(!controlSeen.isEmpty());
+    QVERIFY(!form_->findChild<QPlainTextEdit*>(controlSeen));
+    const QStringList args = programs_->recordedRuns().value(0);
+    QCOMPARE(option(args, "--body"), body);
+    QVERIFY(!args.contains("--attach"));
+}
+
+void TestQuorMail::aboutIsFixed() {
+    mail_->setAbout(QStringLiteral("otra cosa"));
+    QCOMPARE(mail_->About(), AppConstants::MailComponentCredit);
+    QCOMPARE(mail_->size(), QSize(26, 26));
+}
+
+QTEST_MAIN(TestQuorMail)
+#include "tst_quormail.moc"

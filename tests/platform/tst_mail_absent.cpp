@@ -1,0 +1,65 @@
+#include "board/PruZovoZad.h"
+#include "controls/QuorEmail.h"
+
+#include "BoardFixture.h"
+#include "FakePrograms.h"
+
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// Without xdg-email the mail facility is absent for the whole process; this program starts
+// with none on PATH, as a machine without the desktop's mail helper would.
+class TestMailAbsent : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void absentFacilityIsACancel();
+    void reportGoesStraightToTheClosingBox();
+
+private:
+    std::unique_ptr<FakePrograms> programs_;
+    QTemporaryDir dir_;
+};
+
+void TestMailAbsent::initTestCase() {
+    programs_ = std::make_unique<FakePrograms>();
+}
+
+void TestMailAbsent::absentFacilityIsACancel() {
+    const QString source = dir_.filePath("r.txt");
+    QFile(source).open(QIODevice::WriteOnly);
+    TQuorMail mail;
+    mail.setSource(source);
+    mail.setAttachment(true);
+    QStringList events;
+    mail.OnBeginDocument = [&](TQuorMail*, const QString&) { events << "begin"; };
+    mail.OnCancelSend = [&](TQuorMail*, const QString&) { events << "cancel"; };
+    mail.OnErrorSend = [&](TQuorMail*, std::uint32_t, const QString&) { events << "error"; };
+    mail.OnEndDocument = [&](TQuorMail*, const QString&) { events << "end"; };
+    mail.Send();
+    QCOMPARE(events, QStringList({"begin", "cancel", "end"}));
+    // The decision is not revisited when the helper appears later in the run.
+    programs_->addRecorder(QStringLiteral("xdg-email"), 0);
+    events.clear();
+    mail.Send();
+    QCOMPARE(events, QStringList({"begin", "cancel", "end"}));
+    QVERIFY(programs_->recordedRuns().isEmpty());
+}
+
+void TestMailAbsent::reportGoesStraightToTheClosingBox() {
+    const QByteArray savedHome = qgetenv("HOME");
+    qputenv("HOME", dir_.path().toLocal8Bit());
+    BoardFixture board;
+    board.driver().expectAndClose();
+    board.driver().expectAndClose();
+    QTest::mouseClick(board.form().findChild<QPushButton*>("Op1"), Qt::LeftButton);
+    qputenv("HOME", savedHome);
+    QCOMPARE(board.driver().titles.mid(1),
+             QStringList({QStringLiteral("Envio de correo"), QStringLiteral("Envío de correo")}));
+    QVERIFY(QFile::exists(dir_.filePath("result.txt")));
+}
+
+QTEST_MAIN(TestMailAbsent)
+#include "tst_mail_absent.moc"
