@@ -2,13 +2,17 @@
 // Run headless: scripts/bench.sh.
 #include "board/PruZovoZad.h"
 #include "controls/TAnimatedZovoZad.h"
+#include "sheets/SheetMaker.h"
+#include "sheets/SolidModel.h"
 
 #include "BoardFixture.h"
 #include "ModalDriver.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -111,6 +115,25 @@ void benchDrag(int moves, bool withHandler) {
                 perMove, moves);
 }
 
+// Makes every sheet of the library from its model, as the build does, and writes the files.
+void benchLibrary() {
+    const QDir models(QStringLiteral(REVADIZ_SHEET_MODELS));
+    QTemporaryDir out;
+    QElapsedTimer clock;
+    clock.start();
+    int sheets = 0;
+    for (const QString& name : models.entryList({QStringLiteral("*.txt")}, QDir::Files)) {
+        QFile file(models.filePath(name));
+        file.open(QIODevice::ReadOnly);
+        const auto objects = SolidModel::parseObjects(QString::fromUtf8(file.readAll()));
+        const SolidModel second = objects.size() > 1 ? objects[1] : objects[0].quarterTurn();
+        SheetMaker::write(SheetMaker::make(objects[0], second), out.path(), name.chopped(4));
+        ++sheets;
+    }
+    std::printf("sheet library: %d sheets made and written in %lld ms\n", sheets,
+                static_cast<long long>(clock.elapsed()));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -121,5 +144,6 @@ int main(int argc, char** argv) {
     benchStartup(QCoreApplication::applicationFilePath(), idleSeconds);
     benchDrag(4000, false);
     benchDrag(4000, true);
+    benchLibrary();
     return 0;
 }

@@ -16,6 +16,7 @@
 #include "platform/WindowPlacement.h"
 #include "platform/Windows1252.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -194,6 +195,8 @@ void TForm1::OpenClick(QObject* sender) {
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setDefaultSuffix(QStringLiteral("bmp"));
     dialog.setNameFilter(QStringLiteral("Archivos de 12 imágenes (*.BMP)"));
+    if (const QString folder = sheetsFolder(); !folder.isEmpty())
+        dialog.setDirectory(folder);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString fileName = dialog.selectedFiles().constFirst();
@@ -359,6 +362,17 @@ void TForm1::BitBtn2Click(QObject*) {
 
 QString TForm1::resultsFilePath() {
     return QDir::homePath() + QStringLiteral("/result.txt");
+}
+
+QString TForm1::sheetsFolder() {
+    // Installed beside the program's share folder, or made next to it in a build tree.
+    const QString base = QCoreApplication::applicationDirPath();
+    for (const QString& candidate : {base + QStringLiteral("/../share/revadiz-ivuvode/hojas"),
+                                     base + QStringLiteral("/hojas")}) {
+        if (QFileInfo(candidate).isDir())
+            return QDir(candidate).canonicalPath();
+    }
+    return {};
 }
 
 QString TForm1::scoreLine(std::int32_t aciertos, std::int32_t totalVistas) {

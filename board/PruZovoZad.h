@@ -35,6 +35,8 @@ public:
     void setDatosBox(TDatosBox* box) { datosBox_ = box; }
     // Where "Enviar" writes the report: result.txt in the home folder.
     static QString resultsFilePath();
+    // The folder of the sheets that come with the program, or empty when there is none.
+    static QString sheetsFolder();
     // Line 5 of a report block.
     static QString scoreLine(std::int32_t aciertos, std::int32_t totalVistas);
     const BoardModel& model() const { return model_; }

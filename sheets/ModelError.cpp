@@ -1,0 +1,8 @@
+#include "ModelError.h"
+
+ModelError::ModelError(int line, int column, const QString& message)
+    : std::runtime_error(message.toStdString()), line_(line), column_(column), message_(message) {}
+
+QString ModelError::describe() const {
+    return QStringLiteral("línea %1, columna %2: %3").arg(line_).arg(column_).arg(message_);
+}

@@ -1,0 +1,227 @@
+#include "SheetMaker.h"
+
+#include "Mesh.h"
+#include "Projector.h"
+#include "SolidModel.h"
+
+#include <QDir>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+const QColor kBoard(173, 200, 203);
+const QColor kInk(20, 20, 30);
+const QColor kFrame(170, 170, 160);
+constexpr int kPictureWidth = 200;
+constexpr int kPictureHeight = 97;
+constexpr int kSupersample = 3;
+
+Projector::Basis basisFor(SheetMaker::View view) {
+    using V = SheetMaker::View;
+    switch (view) {
+    case V::Front:
+        return {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}};
+    case V::Rear:
+        return {{-1, 0, 0}, {0, 0, 1}, {0, -1, 0}};
+    case V::Top:
+        return {{1, 0, 0}, {0, 1, 0}, {0, 0, -1}};
+    case V::Bottom:
+        return {{1, 0, 0}, {0, -1, 0}, {0, 0, 1}};
+    case V::Left:
+        return {{0, -1, 0}, {0, 0, 1}, {1, 0, 0}};
+    case V::Right:
+        break;
+    }
+    return {{0, 1, 0}, {0, 0, 1}, {-1, 0, 0}};
+}
+
+Projector::Basis isometricBasis() {
+    // Seen from the front, the right and above.
+    const double r2 = std::sqrt(2.0), r3 = std::sqrt(3.0), r6 = std::sqrt(6.0);
+    return {{1 / r2, 1 / r2, 0}, {-1 / r6, 1 / r6, 2 / r6}, {-1 / r3, 1 / r3, -1 / r3}};
+}
+
+// Where the model's bounding box falls in a projection with origin (0, 0).
+QRectF projectedBounds(const SolidModel& model, const Projector::Basis& basis, double scale) {
+    double left = 0, right = 0, top = 0, bottom = 0;
+    for (int i = 0; i < 8; ++i) {
+        const Vec3 c{double((i & 1) ? model.sizeX() : 0), double((i & 2) ? model.sizeY() : 0),
+                     double((i & 4) ? model.sizeZ() : 0)};
+        const double x = (c.x * basis.right.x + c.y * basis.right.y + c.z * basis.right.z) * scale;
+        const double y = -(c.x * basis.up.x + c.y * basis.up.y + c.z * basis.up.z) * scale;
+        left = i == 0 ? x : std::min(left, x);
+        right = i == 0 ? x : std::max(right, x);
+        top = i == 0 ? y : std::min(top, y);
+        bottom = i == 0 ? y : std::max(bottom, y);
+    }
+    return QRectF(QPointF(left, top), QPointF(right, bottom));
+}
+
+QColor faceColor(const std::array<int, 3>& n) {
+    const double len2 = double(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+    const double wx = n[0] * n[0] / len2, wy = n[1] * n[1] / len2, wz = n[2] * n[2] / len2;
+    const QColor side(120, 185, 110), front(105, 160, 215), top(240, 210, 120);
+    return QColor::fromRgbF(float(wx * side.redF() + wy * front.redF() + wz * top.redF()),
+                            float(wx * side.greenF() + wy * front.greenF() + wz * top.greenF()),
+                            float(wx * side.blueF() + wy * front.blueF() + wz * top.blueF()));
+}
+
+// The projection-system symbol: a cone frustum's side view and its end view (two circles).
+void drawSymbol(QPainter& p, QPointF centre, bool firstAngle) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(kInk, 1.3));
+    p.setBrush(Qt::NoBrush);
+    const double small = 5, large = 10, length = 20, gap = 7;
+    const double trapezoidLeft = firstAngle ? centre.x() - (length + gap + 2 * large) / 2
+                                            : centre.x() + (length + gap + 2 * large) / 2 - length;
+    const double circlesCentre =
+        firstAngle ? trapezoidLeft + length + gap + large : trapezoidLeft - gap - large;
+    const double y = centre.y();
+    p.drawPolygon(
+        QPolygonF({QPointF(trapezoidLeft, y - small), QPointF(trapezoidLeft + length, y - large),
+                   QPointF(trapezoidLeft + length, y + large), QPointF(trapezoidLeft, y + small)}));
+    p.drawEllipse(QPointF(circlesCentre, y), large, large);
+    p.drawEllipse(QPointF(circlesCentre, y), small, small);
+    p.setPen(QPen(kInk, 0.6, Qt::DashDotLine));
+    p.drawLine(QPointF(std::min(trapezoidLeft, circlesCentre - large) - 3, y),
+               QPointF(std::max(trapezoidLeft + length, circlesCentre + large) + 3, y));
+    p.drawLine(QPointF(circlesCentre, y - large - 3), QPointF(circlesCentre, y + large + 3));
+    p.restore();
+}
+
+void save(const QImage& image, const QString& path) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "BMP") || !file.commit()) {
+        throw std::runtime_error(QStringLiteral("no se puede escribir %1: %2")
+                                     .arg(path, file.errorString())
+                                     .toStdString());
+    }
+}
+
+} // namespace
+
+const QColor SheetMaker::Paper(250, 247, 232);
+
+const std::array<SheetMaker::View, 6> SheetMaker::FirstAngle{View::Bottom, View::Right, View::Front,
+                                                             View::Left,   View::Rear,  View::Top};
+const std::array<SheetMaker::View, 6> SheetMaker::ThirdAngle{View::Top,   View::Left, View::Front,
+                                                             View::Right, View::Rear, View::Bottom};
+
+int SheetMaker::scaleFor(const SolidModel& model) {
+    const int largest = std::max({model.sizeX(), model.sizeY(), model.sizeZ()});
+    return (ViewSize - 2 * Margin) / largest;
+}
+
+QImage SheetMaker::drawView(const SolidModel& model, View view, int scale) {
+    const Projector::Basis basis = basisFor(view);
+    const QRectF bounds = projectedBounds(model, basis, scale);
+    // Whole pixels, so that the lines fall on the pixel grid.
+    const QPointF origin(std::round(ViewSize / 2.0 - bounds.center().x()),
+                         std::round(ViewSize / 2.0 - bounds.center().y()));
+    const Mesh mesh = Mesh::build(model);
+    const Projector projector(mesh, basis, scale, origin, QSize(ViewSize, ViewSize), kSupersample);
+
+    QImage image(ViewSize, ViewSize, QImage::Format_RGB32);
+    image.fill(Paper);
+    QPainter p(&image);
+    p.setPen(kFrame);
+    p.drawRect(0, 0, ViewSize - 1, ViewSize - 1);
+    p.setRenderHint(QPainter::Antialiasing);
+    std::vector<Projector::Stretch> visible;
+    QPen hidden(kInk, 1, Qt::CustomDashLine, Qt::FlatCap);
+    hidden.setDashPattern({3, 2});
+    p.setPen(hidden);
+    const QPointF half(0.5, 0.5);
+    for (const Mesh::Edge& edge : mesh.featureEdges()) {
+        for (const Projector::Stretch& s : projector.stretchesOf(edge)) {
+            if (s.visible)
+                visible.push_back(s);
+            else
+                p.drawLine(s.from + half, s.to + half);
+        }
+    }
+    p.setPen(QPen(kInk, 2, Qt::SolidLine, Qt::SquareCap));
+    for (const Projector::Stretch& s : visible)
+        p.drawLine(s.from, s.to);
+    return image;
+}
+
+QImage SheetMaker::drawPicture(const SolidModel& model, bool firstAngle) {
+    const Projector::Basis basis = isometricBasis();
+    const QRectF area(4, 4, 132, kPictureHeight - 8);
+    const QRectF unit = projectedBounds(model, basis, 1.0);
+    const double scale = std::min(area.width() / unit.width(), area.height() / unit.height());
+    const QRectF bounds = projectedBounds(model, basis, scale);
+    const QPointF origin = area.center() - bounds.center();
+    const Mesh mesh = Mesh::build(model);
+    const Projector projector(mesh, basis, scale, origin, QSize(kPictureWidth, kPictureHeight),
+                              kSupersample);
+
+    QImage big(kPictureWidth * kSupersample, kPictureHeight * kSupersample, QImage::Format_RGB32);
+    for (int y = 0; y < big.height(); ++y) {
+        for (int x = 0; x < big.width(); ++x) {
+            const int t =
+                projector.triangleAt(QPointF((x + 0.5) / kSupersample, (y + 0.5) / kSupersample));
+            big.setPixelColor(x, y,
+                              t < 0 ? kBoard : faceColor(mesh.triangles()[std::size_t(t)].normal));
+        }
+    }
+    QPainter p(&big);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(kSupersample, kSupersample);
+    p.setPen(QPen(kInk, 1.0, Qt::SolidLine, Qt::RoundCap));
+    for (const Mesh::Edge& edge : mesh.featureEdges()) {
+        for (const Projector::Stretch& s : projector.stretchesOf(edge)) {
+            if (s.visible)
+                p.drawLine(s.from, s.to);
+        }
+    }
+    drawSymbol(p, QPointF(168, kPictureHeight / 2.0), firstAngle);
+    p.end();
+    return big
+        .scaled(kPictureWidth, kPictureHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+SheetMaker::Sheet SheetMaker::make(const SolidModel& first, const SolidModel& second) {
+    Sheet sheet;
+    sheet.strip = QImage(12 * ViewSize, ViewSize, QImage::Format_RGB32);
+    std::array<QImage, 12> views;
+    QPainter p(&sheet.strip);
+    for (int cross = 0; cross < 2; ++cross) {
+        const SolidModel& model = cross == 0 ? first : second;
+        const auto& layout = cross == 0 ? FirstAngle : ThirdAngle;
+        const int scale = scaleFor(model);
+        for (int k = 0; k < 6; ++k) {
+            const int i = cross * 6 + k;
+            views[std::size_t(i)] = drawView(model, layout[std::size_t(k)], scale);
+            p.drawImage(i * ViewSize, 0, views[std::size_t(i)]);
+        }
+    }
+    p.end();
+    for (int i = 0; i < 12; ++i)
+        for (int j = i + 1; j < 12; ++j) {
+            if (views[std::size_t(i)] == views[std::size_t(j)])
+                sheet.identicalViews.append({i + 1, j + 1});
+        }
+    sheet.pictureA = drawPicture(first, true);
+    sheet.pictureB = drawPicture(second, false);
+    return sheet;
+}
+
+void SheetMaker::write(const Sheet& sheet, const QString& folder, const QString& name) {
+    const QDir dir(folder);
+    if (!dir.exists() && !QDir().mkpath(folder))
+        throw std::runtime_error(
+            QStringLiteral("no se puede crear la carpeta %1").arg(folder).toStdString());
+    save(sheet.strip, dir.filePath(name + QStringLiteral(".bmp")));
+    save(sheet.pictureA, dir.filePath(name + QStringLiteral("A.bmp")));
+    save(sheet.pictureB, dir.filePath(name + QStringLiteral("B.bmp")));
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+#include <array>
+
+class SolidModel;
+
+// Draws exercise sheets: the twelve views of two objects as a technical drawing (visible edges
+// thick and solid, hidden edges thin and dashed), the first object in first-angle (European)
+// placement on panels 1 to 6 and the second in third-angle (American) placement on panels 7 to
+// 12, and a shaded isometric picture of each with the symbol of its system.
+class SheetMaker {
+public:
+    enum class View { Front, Rear, Top, Bottom, Left, Right };
+
+    static constexpr int ViewSize = 100;
+    static constexpr int Margin = 10;
+    static const QColor Paper;
+
+    // The view that each panel of a cross shows, panel 1 (or 7) first.
+    static const std::array<View, 6> FirstAngle;
+    static const std::array<View, 6> ThirdAngle;
+
+    struct Sheet {
+        QImage strip;    // 1200 x 100, view i at x = (i - 1) * 100
+        QImage pictureA; // first object, first-angle symbol
+        QImage pictureB; // second object, third-angle symbol
+        // Pairs of view numbers (1 to 12) whose pictures are identical.
+        QList<QPair<int, int>> identicalViews;
+    };
+
+    static Sheet make(const SolidModel& first, const SolidModel& second);
+    // Pixels per model unit: the same for all six views of an object.
+    static int scaleFor(const SolidModel& model);
+    static QImage drawView(const SolidModel& model, View view, int scale);
+    static QImage drawPicture(const SolidModel& model, bool firstAngle);
+    // Writes NAME.bmp, NAMEA.bmp and NAMEB.bmp into the folder; raises std::runtime_error.
+    static void write(const Sheet& sheet, const QString& folder, const QString& name);
+};

@@ -1,0 +1,111 @@
+// revadiz-sheet: makes an exercise sheet (NAME.bmp, NAMEA.bmp, NAMEB.bmp) from text models.
+#include "sheets/ModelError.h"
+#include "sheets/SheetMaker.h"
+#include "sheets/SolidModel.h"
+
+#include <QCommandLineParser>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+const char* kDescription =
+    "Crea una hoja de ejercicios de Revadiz Ivuvode a partir de modelos de texto.\n"
+    "\n"
+    "  revadiz-sheet MODELO.txt CARPETA\n"
+    "  revadiz-sheet MODELO1.txt MODELO2.txt CARPETA\n"
+    "\n"
+    "Escribe NOMBRE.bmp (las doce vistas), NOMBREA.bmp y NOMBREB.bmp (los dibujos) en CARPETA.\n"
+    "El primer objeto va a la primera cruz (sistema europeo) y al dibujo A; el segundo, a la\n"
+    "segunda cruz (sistema americano) y al dibujo B. Con un solo objeto, la segunda cruz lo\n"
+    "muestra girado un cuarto de vuelta. Un archivo puede llevar los dos objetos separados por\n"
+    "una línea \"segundo objeto\". El formato se explica en sheets/GUIA.md.";
+
+void say(const QString& text) {
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+}
+
+std::optional<std::vector<SolidModel>> readModels(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        say(QStringLiteral("%1: no se puede leer: %2").arg(path, file.errorString()));
+        return std::nullopt;
+    }
+    try {
+        return SolidModel::parseObjects(QString::fromUtf8(file.readAll()));
+    } catch (const ModelError& error) {
+        say(QStringLiteral("%1: %2").arg(path, error.describe()));
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("revadiz-sheet"));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QString::fromUtf8(kDescription));
+    parser.addHelpOption();
+    const QCommandLineOption nameOption(
+        QStringLiteral("nombre"),
+        QStringLiteral("Nombre de la hoja (por defecto, el del primer modelo)."),
+        QStringLiteral("NOMBRE"));
+    const QCommandLineOption strictOption(QStringLiteral("estricto"),
+                                          QStringLiteral("Trata las vistas idénticas como error."));
+    parser.addOption(nameOption);
+    parser.addOption(strictOption);
+    parser.addPositionalArgument(QStringLiteral("modelos"), QStringLiteral("Uno o dos modelos."));
+    parser.addPositionalArgument(QStringLiteral("carpeta"), QStringLiteral("Carpeta de salida."));
+    parser.process(app);
+    const QStringList args = parser.positionalArguments();
+    if (args.size() < 2 || args.size() > 3) {
+        say(QStringLiteral(
+            "uso: revadiz-sheet MODELO.txt [MODELO2.txt] CARPETA (--help para más)"));
+        return 2;
+    }
+
+    std::vector<SolidModel> models;
+    for (int i = 0; i + 1 < args.size(); ++i) {
+        const auto read = readModels(args[i]);
+        if (!read)
+            return 1;
+        models.insert(models.end(), read->begin(), read->end());
+    }
+    if (models.size() > 2) {
+        say(QStringLiteral("hay más de dos objetos: una hoja lleva uno o dos"));
+        return 1;
+    }
+    const SolidModel first = models[0];
+    const SolidModel second = models.size() == 2 ? models[1] : first.quarterTurn();
+    if (first.sameShapeAs(second)) {
+        say(models.size() == 2
+                ? QStringLiteral("los dos objetos son iguales y están en la misma posición: sus "
+                                 "vistas se repetirían en las dos cruces")
+                : QStringLiteral("el objeto es igual tras un cuarto de vuelta: dé un segundo "
+                                 "objeto distinto"));
+        return 1;
+    }
+
+    const SheetMaker::Sheet sheet = SheetMaker::make(first, second);
+    for (const auto& [a, b] : sheet.identicalViews)
+        say(QStringLiteral("aviso: las vistas %1 y %2 son idénticas; el alumno no podrá "
+                           "distinguirlas")
+                .arg(a)
+                .arg(b));
+    if (parser.isSet(strictOption) && !sheet.identicalViews.isEmpty())
+        return 1;
+    const QString name =
+        parser.isSet(nameOption) ? parser.value(nameOption) : QFileInfo(args[0]).completeBaseName();
+    try {
+        SheetMaker::write(sheet, args.last(), name);
+    } catch (const std::exception& error) {
+        say(QString::fromUtf8(error.what()));
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,255 @@
+#include "board/PruZovoZad.h"
+#include "controls/TAnimatedZovoZad.h"
+#include "platform/PictureBox.h"
+#include "sheets/ModelError.h"
+#include "sheets/SheetMaker.h"
+#include "sheets/SolidModel.h"
+
+#include "BoardFixture.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+bool isInk(QRgb p) {
+    return qGray(p) < 160;
+}
+
+// Where a cube on top of a slab shows in a view, as signs (-1 or 1) relative to the centre.
+// Elevations: the ink above the slab lies only over the cube. Plans: the lines inside the
+// outline are the cube's own edges.
+QPoint cubeSide(const QImage& view, bool plan, const QRect& outline) {
+    double sx = 0, sy = 0;
+    int n = 0;
+    for (int y = 1; y < view.height() - 1; ++y)
+        for (int x = 1; x < view.width() - 1; ++x) {
+            const bool counted = plan ? outline.adjusted(3, 3, -3, -3).contains(x, y) : y < 46;
+            if (counted && qGray(view.pixel(x, y)) < 160) {
+                sx += x - 49.5;
+                sy += y - 49.5;
+                ++n;
+            }
+        }
+    if (n == 0)
+        return {};
+    return {sx > 0 ? 1 : -1, plan ? (sy > 0 ? 1 : -1) : -1};
+}
+
+QRect inkBounds(const QImage& view) {
+    QRect bounds;
+    for (int y = 1; y < view.height() - 1; ++y)
+        for (int x = 1; x < view.width() - 1; ++x) {
+            if (isInk(view.pixel(x, y)))
+                bounds |= QRect(x, y, 1, 1);
+        }
+    return bounds;
+}
+
+QImage viewOf(const QImage& strip, int i) {
+    return strip.copy((i - 1) * 100, 0, 100, 100);
+}
+
+// A 3 x 3 slab with one cube on top at its front right corner.
+const char* kCornerCube = "capa\nXXX\nXXX\nXXX\ncapa\n...\n...\n..X\n";
+
+using Corners = QList<QPoint>; // expected sign of (dx, dy) per view, 1 to 12
+
+} // namespace
+
+class TestSheetMaker : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cornerCubeLandsInTheRightCornerOfEveryView_data();
+    void cornerCubeLandsInTheRightCornerOfEveryView();
+    void notchBehindIsDashedFromTheFrontAndSolidFromTheBack();
+    void allViewsOfAnObjectShareOneScale();
+    void invalidModels_data();
+    void invalidModels();
+    void toolRefusesAnInvalidModelAndWritesNothing();
+    void toolWarnsAboutIdenticalViews();
+    void toolRefusesTheSameObjectTwice();
+    void sheetOpensInTheProgram();
+    void libraryHasTwentySheetsWithoutTwins();
+};
+
+void TestSheetMaker::cornerCubeLandsInTheRightCornerOfEveryView_data() {
+    QTest::addColumn<bool>("quarterTurn");
+    QTest::addColumn<Corners>("corners");
+    // First cross (first-angle): below, right, front, left, rear, above.
+    const Corners first{{1, -1}, {-1, -1}, {1, -1}, {1, -1}, {-1, -1}, {1, 1}};
+    // Second cross (third-angle): above, left, front, right, rear, below; same object.
+    const Corners same{{1, 1}, {1, -1}, {1, -1}, {-1, -1}, {-1, -1}, {1, -1}};
+    // The same object a quarter turn on: its cube now at the front left.
+    const Corners turned{{-1, 1}, {1, -1}, {-1, -1}, {-1, -1}, {1, -1}, {-1, -1}};
+    QTest::newRow("two models") << false << first + same;
+    QTest::newRow("one model, turned") << true << first + turned;
+}
+
+void TestSheetMaker::cornerCubeLandsInTheRightCornerOfEveryView() {
+    QFETCH(bool, quarterTurn);
+    QFETCH(Corners, corners);
+    const SolidModel model = SolidModel::parse(QString::fromLatin1(kCornerCube));
+    const SolidModel second = quarterTurn ? model.quarterTurn() : model;
+    const SheetMaker::Sheet sheet = SheetMaker::make(model, second);
+    QCOMPARE(sheet.strip.size(), QSize(1200, 100));
+    const QList<int> plans{1, 6, 7, 12}; // the views from above and below
+    for (int i = 1; i <= 12; ++i) {
+        const QImage view = viewOf(sheet.strip, i);
+        const QPoint side = cubeSide(view, plans.contains(i), inkBounds(view));
+        QVERIFY2(
+            side == corners[i - 1],
+            qPrintable(
+                QStringLiteral("view %1: cube at (%2, %3)").arg(i).arg(side.x()).arg(side.y())));
+    }
+}
+
+void TestSheetMaker::notchBehindIsDashedFromTheFrontAndSolidFromTheBack() {
+    // 3 wide, 2 deep, 2 high; the middle of the back row is cut out at the bottom.
+    const SolidModel model = SolidModel::parse(QStringLiteral("capa\nX.X\nXXX\ncapa\nXXX\nXXX\n"));
+    const int scale = SheetMaker::scaleFor(model);
+    QCOMPARE(scale, 26);
+    const QImage front = SheetMaker::drawView(model, SheetMaker::View::Front, scale);
+    const QImage rear = SheetMaker::drawView(model, SheetMaker::View::Rear, scale);
+    // The notch's top edge: height 1 of 2, from x = 1 to 2, on the pixel row 50.
+    int frontInk = 0, rearInk = 0, samples = 0;
+    for (int x = 40; x < 60; ++x, ++samples) {
+        frontInk += isInk(front.pixel(x, 50));
+        rearInk += isInk(rear.pixel(x, 50)) && isInk(rear.pixel(x, 49));
+    }
+    QCOMPARE(rearInk, samples);                            // solid and thick from the back
+    QVERIFY(frontInk > samples / 3 && frontInk < samples); // dashed from the front
+    for (int x = 40; x < 60; ++x)
+        QVERIFY(!isInk(front.pixel(x, 48))); // and thin: nothing on the row above
+}
+
+void TestSheetMaker::allViewsOfAnObjectShareOneScale() {
+    const SolidModel block = SolidModel::parse(QStringLiteral("XXX\nXXX\n"));
+    const int s = SheetMaker::scaleFor(block);
+    const auto extent = [&](SheetMaker::View v) {
+        return inkBounds(SheetMaker::drawView(block, v, s)).size() - QSize(2, 2);
+    };
+    QCOMPARE(extent(SheetMaker::View::Front), QSize(3 * s, 1 * s));
+    QCOMPARE(extent(SheetMaker::View::Top), QSize(3 * s, 2 * s));
+    QCOMPARE(extent(SheetMaker::View::Right), QSize(2 * s, 1 * s));
+    QCOMPARE(extent(SheetMaker::View::Bottom), QSize(3 * s, 2 * s));
+    // Centred in the square.
+    const QRect front = inkBounds(SheetMaker::drawView(block, SheetMaker::View::Front, s));
+    QVERIFY(qAbs(front.center().x() - 49) <= 1 && qAbs(front.center().y() - 49) <= 1);
+}
+
+void TestSheetMaker::invalidModels_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("unknown character") << "# caja\ncapa\nXX\nX#\n" << 4 << 2 << "desconocido";
+    QTest::newRow("ragged row") << "capa\nXXX\nXX\n" << 3 << 3 << "celdas";
+    QTest::newRow("layer with fewer rows") << "capa\nXX\nXX\ncapa\nXX\n" << 5 << 1 << "filas";
+    QTest::newRow("empty model") << "título: nada\ncapa\n...\n...\n" << 3 << 1 << "vacío";
+    QTest::newRow("no rows at all") << "# solo un comentario\n" << 2 << 1 << "ninguna fila";
+    QTest::newRow("too large to read") << "XXXXXXXXX\n" << 1 << 1 << "legible";
+    QTest::newRow("second object faulty") << "XX\nsegundo objeto\nX?\n" << 3 << 2 << "desconocido";
+}
+
+void TestSheetMaker::invalidModels() {
+    QFETCH(QString, text);
+    QFETCH(int, line);
+    QFETCH(int, column);
+    QFETCH(QString, words);
+    try {
+        SolidModel::parseObjects(text);
+        QFAIL("the model was accepted");
+    } catch (const ModelError& error) {
+        QCOMPARE(error.line(), line);
+        QCOMPARE(error.column(), column);
+        QVERIFY2(error.message().contains(words), qPrintable(error.message()));
+    }
+}
+
+void TestSheetMaker::toolRefusesAnInvalidModelAndWritesNothing() {
+    QTemporaryDir dir;
+    QFile model(dir.filePath("mala.txt"));
+    QVERIFY(model.open(QIODevice::WriteOnly));
+    model.write("capa\nXX\nXZ\n");
+    model.close();
+    QProcess tool;
+    tool.start(QStringLiteral(REVADIZ_SHEET_TOOL), {model.fileName(), dir.filePath("salida")});
+    QVERIFY(tool.waitForFinished(20000));
+    QCOMPARE(tool.exitCode(), 1);
+    QVERIFY(QString::fromUtf8(tool.readAllStandardError()).contains("línea 3, columna 2"));
+    QVERIFY(!QDir(dir.filePath("salida")).exists());
+}
+
+void TestSheetMaker::toolWarnsAboutIdenticalViews() {
+    QTemporaryDir dir;
+    QFile model(dir.filePath("bloque.txt"));
+    QVERIFY(model.open(QIODevice::WriteOnly));
+    model.write("XXX\nXXX\nsegundo objeto\nXX\nXX\nXX\n"); // boxes: front and rear alike
+    model.close();
+    QProcess tool;
+    tool.start(QStringLiteral(REVADIZ_SHEET_TOOL), {model.fileName(), dir.path()});
+    QVERIFY(tool.waitForFinished(20000));
+    QCOMPARE(tool.exitCode(), 0);
+    QVERIFY(QString::fromUtf8(tool.readAllStandardError()).contains("aviso: las vistas 3 y 5"));
+    for (const char* name : {"bloque.bmp", "bloqueA.bmp", "bloqueB.bmp"})
+        QVERIFY(QFile::exists(dir.filePath(name)));
+    QCOMPARE(QImage(dir.filePath("bloqueA.bmp")).size(), QSize(200, 97));
+}
+
+void TestSheetMaker::toolRefusesTheSameObjectTwice() {
+    QTemporaryDir dir;
+    QFile model(dir.filePath("doble.txt"));
+    QVERIFY(model.open(QIODevice::WriteOnly));
+    model.write("XX.\nXXX\nsegundo objeto\nXX.\nXXX\n");
+    model.close();
+    QProcess tool;
+    tool.start(QStringLiteral(REVADIZ_SHEET_TOOL), {model.fileName(), dir.path()});
+    QVERIFY(tool.waitForFinished(20000));
+    QCOMPARE(tool.exitCode(), 1);
+    QVERIFY(!QFile::exists(dir.filePath("doble.bmp")));
+}
+
+void TestSheetMaker::sheetOpensInTheProgram() {
+    QTemporaryDir dir;
+    const SolidModel model = SolidModel::parse(QString::fromLatin1(kCornerCube));
+    const SheetMaker::Sheet sheet = SheetMaker::make(model, model.quarterTurn());
+    SheetMaker::write(sheet, dir.path(), QStringLiteral("esquina"));
+    BoardFixture board;
+    board.driver().expect(ModalDriver::chooseFile(dir.filePath("esquina.bmp")));
+    QTest::mouseClick(board.form().findChild<QPushButton*>("Open"), Qt::LeftButton);
+    QCOMPARE(board.form().model().TotalVistas, 12);
+    for (int i = 1; i <= 12; ++i) {
+        QCOMPARE(board.form().Vista(i)->Bitmap().convertToFormat(QImage::Format_RGB32),
+                 viewOf(sheet.strip, i));
+    }
+    QCOMPARE(board.form().findChild<PictureBox*>("Figura1")->picture().convertToFormat(
+                 QImage::Format_RGB32),
+             sheet.pictureA);
+}
+
+void TestSheetMaker::libraryHasTwentySheetsWithoutTwins() {
+    const QDir library(QStringLiteral(REVADIZ_SHEET_LIBRARY));
+    QStringList sheets;
+    for (const QString& name : library.entryList({"*.bmp"}, QDir::Files)) {
+        const QString base = name.chopped(4);
+        if (library.exists(base + "A.bmp") && library.exists(base + "B.bmp"))
+            sheets << name;
+    }
+    QVERIFY2(sheets.size() >= 20, qPrintable(sheets.join(' ')));
+    for (const QString& name : sheets) {
+        const QImage strip(library.filePath(name));
+        QCOMPARE(strip.size(), QSize(1200, 100));
+        for (int i = 1; i <= 12; ++i)
+            for (int j = i + 1; j <= 12; ++j)
+                QVERIFY2(viewOf(strip, i) != viewOf(strip, j),
+                         qPrintable(QStringLiteral("%1: views %2 and %3").arg(name).arg(i).arg(j)));
+    }
+}
+
+QTEST_MAIN(TestSheetMaker)
+#include "tst_sheetmaker.moc"
