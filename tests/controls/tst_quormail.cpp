@@ -63,6 +63,7 @@ private slots:
     void bodyMode_data();
     void bodyMode();
     void aboutIsFixed();
+    void timersTickAndWindowsTakeNoInputWhileComposing();
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
@@ -281,6 +282,29 @@ void TestQuorMail::aboutIsFixed() {
     mail_->setAbout(QStringLiteral("otra cosa"));
     QCOMPARE(mail_->About(), AppConstants::MailComponentCredit);
     QCOMPARE(mail_->size(), QSize(26, 26));
+}
+
+void TestQuorMail::timersTickAndWindowsTakeNoInputWhileComposing() {
+    // A mail client that keeps its compose window open for a moment.
+    QFile slow(programs_->folder() + "/xdg-email");
+    QVERIFY(slow.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    slow.write("#!/bin/sh\n/bin/sleep 0.4\nexit 0\n");
+    slow.close();
+    mail_->setSource(source_);
+    mail_->setAttachment(true);
+    form_->show();
+    QTimer ticker;
+    int ticks = 0;
+    bool enabledDuringSend = true;
+    connect(&ticker, &QTimer::timeout, [&] {
+        ++ticks;
+        enabledDuringSend = enabledDuringSend && form_->isEnabled();
+    });
+    ticker.start(20);
+    mail_->Send();
+    QVERIFY(ticks >= 5);
+    QVERIFY(!enabledDuringSend);
+    QVERIFY(form_->isEnabled());
 }
 
 QTEST_MAIN(TestQuorMail)

@@ -170,13 +170,14 @@ void TestTile::intervalSetterRules() {
     QVERIFY(!tile_->timerActive());
     tile_->setInterval(100);
     QVERIFY(tile_->timerActive());
-    QTest::qWait(70);
-    // Writing the same value does not restart the count.
-    tile_->setInterval(100);
-    QTRY_VERIFY_WITH_TIMEOUT(tile_->findChild<QTimer*>()->remainingTime() > 40, 200);
-    const int remaining = tile_->findChild<QTimer*>()->remainingTime();
-    tile_->setInterval(100);
-    QVERIFY(tile_->findChild<QTimer*>()->remainingTime() <= remaining);
+    // Writing the same value does not restart the count: were it restarted every 30 ms, a
+    // 100 ms timer would never tick.
+    QSignalSpy ticks(tile_->findChild<QTimer*>(), &QTimer::timeout);
+    for (int i = 0; i < 12; ++i) {
+        QTest::qWait(30);
+        tile_->setInterval(100);
+    }
+    QVERIFY(ticks.count() >= 2);
     tile_->setInterval(0);
     QVERIFY(!tile_->timerActive());
     tile_->setInterval(10);
