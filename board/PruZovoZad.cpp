@@ -151,24 +151,38 @@ void TForm1::FormCreate(QObject* sender) {
                                  int x, int y) { alSoltarmouse(s, b, m, x, y); };
         tile->setColumns(1);
         tile->setRows(1);
-        tile->setBitmap(cutView(sheet, i));
-        tile->setNumVista(i);
-        const BoardPoint home = model_.homeSlot(i);
-        tile->setDestinyX(home.x);
-        tile->setDestinyY(home.y);
-        tile->setInterval(kRestingInterval);
+        dealView(i, sheet);
         tile->setReversePlay(false);
         tile->setEnabled(true);
         tile->setVisible(true);
     }
+    placeTilesAtHome();
+    model_.Corregido = false;
+    ui->figura->setText(QString());
+    BitBtn1Click(sender);
+}
+
+void TForm1::dealView(int i, const QImage& sheet) {
+    TAnimatedZovoZad* tile = Vista(i);
+    tile->setBitmap(cutView(sheet, i));
+    tile->setNumVista(i);
+    headHome(i);
+    tile->setInterval(kRestingInterval);
+}
+
+void TForm1::headHome(int i) {
+    const BoardPoint home = model_.homeSlot(i);
+    Vista(i)->setDestinyX(home.x);
+    Vista(i)->setDestinyY(home.y);
+}
+
+void TForm1::placeTilesAtHome() {
+    // The tiles jump to their slots; there is no glide.
     for (int i = 1; i <= BoardModel::ViewCount; ++i) {
         const BoardPoint home = model_.homeSlot(i);
         Vista(i)->move(home.x, home.y);
         Vista(i)->show();
     }
-    model_.Corregido = false;
-    ui->figura->setText(QString());
-    BitBtn1Click(sender);
 }
 
 void TForm1::BitBtn1Click(QObject*) {
@@ -178,11 +192,8 @@ void TForm1::BitBtn1Click(QObject*) {
 
 void TForm1::OpenClick(QObject* sender) {
     for (int i = 1; i <= BoardModel::ViewCount; ++i) {
-        TAnimatedZovoZad* tile = Vista(i);
-        bindMoveHandler(tile);
-        const BoardPoint home = model_.homeSlot(i);
-        tile->setDestinyX(home.x);
-        tile->setDestinyY(home.y);
+        bindMoveHandler(Vista(i));
+        headHome(i);
     }
     model_.Corregido = false;
     if (!timer1_->isActive())
@@ -211,20 +222,9 @@ void TForm1::OpenClick(QObject* sender) {
 void TForm1::LeerVistas(QObject*) {
     model_.baraja(Random::shared());
     const QImage& sheet = ui->Image1->picture();
-    for (int i = 1; i <= BoardModel::ViewCount; ++i) {
-        TAnimatedZovoZad* tile = Vista(i);
-        tile->setBitmap(cutView(sheet, i));
-        tile->setNumVista(i);
-        const BoardPoint home = model_.homeSlot(i);
-        tile->setDestinyX(home.x);
-        tile->setDestinyY(home.y);
-        tile->setInterval(kRestingInterval);
-    }
-    for (int i = 1; i <= BoardModel::ViewCount; ++i) {
-        const BoardPoint home = model_.homeSlot(i);
-        Vista(i)->move(home.x, home.y);
-        Vista(i)->show();
-    }
+    for (int i = 1; i <= BoardModel::ViewCount; ++i)
+        dealView(i, sheet);
+    placeTilesAtHome();
     model_.TotalVistas += BoardModel::ViewCount;
     loadCompanionPictures();
 }

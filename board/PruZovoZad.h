@@ -79,6 +79,10 @@ private:
                        Qt::KeyboardModifiers shift, int x, int y);
     void FormMouseMove();
     void bindMoveHandler(TAnimatedZovoZad* tile);
+    // Cuts view i from the sheet into its tile, which then rests in its home slot.
+    void dealView(int i, const QImage& sheet);
+    void headHome(int i);
+    void placeTilesAtHome();
     void computeCentre(const TAnimatedZovoZad* tile);
     void showScore();
     void loadCompanionPictures();

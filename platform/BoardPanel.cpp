@@ -1,6 +1,5 @@
 #include "platform/BoardPanel.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 BoardPanel::BoardPanel(QWidget* parent)
@@ -30,15 +29,10 @@ void BoardPanel::paintEvent(QPaintEvent*) {
 }
 
 void BoardPanel::mousePressEvent(QMouseEvent* event) {
-    event->accept();
-    pressed_ = event->button() == Qt::LeftButton;
+    click_.press(event);
 }
 
 void BoardPanel::mouseReleaseEvent(QMouseEvent* event) {
-    event->accept();
-    const bool click = pressed_ && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
-    pressed_ = false;
-    if (click)
+    if (click_.release(event, this))
         emit clicked();
 }

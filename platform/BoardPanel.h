@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ClickTracker.h"
+
 #include <QColor>
 #include <QWidget>
 
@@ -24,5 +26,5 @@ protected:
 
 private:
     QColor color_;
-    bool pressed_ = false;
+    ClickTracker click_;
 };
