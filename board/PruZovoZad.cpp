@@ -8,6 +8,7 @@
 #include "dialogs/DatosAlumno.h"
 #include "dialogs/ZovoZadAbout.h"
 #include "platform/AppError.h"
+#include "platform/Artwork.h"
 #include "platform/ErrorGuard.h"
 #include "platform/FontSetup.h"
 #include "platform/Glyph.h"
@@ -82,15 +83,15 @@ void TForm1::setUpControls() {
     ui->QuorMail1->setAddDate(false);
     ui->QuorMail1->setAttachment(false);
     ui->QuorMail1->setAbout(AppConstants::MailComponentCredit);
-    ui->Image1->setPicture(QImage(QStringLiteral(":/art/sheet.png")));
-    ui->Figura1->setPicture(QImage(QStringLiteral(":/art/figura1.png")));
-    ui->Figura2->setPicture(QImage(QStringLiteral(":/art/figura2.png")));
-    Glyph::apply(ui->Open, QImage(QStringLiteral(":/art/glyph_open.png")));
-    Glyph::apply(ui->Correct, QImage(QStringLiteral(":/art/glyph_correct.png")));
-    Glyph::apply(ui->BitBtn2, QImage(QStringLiteral(":/art/glyph_undo.png")));
-    Glyph::apply(ui->BitBtn3, QImage(QStringLiteral(":/art/glyph_datos.png")), 2);
-    Glyph::apply(ui->Op1, QImage(QStringLiteral(":/art/glyph_send.png")));
-    Glyph::apply(ui->BitBtn1, QImage(QStringLiteral(":/art/glyph_help.png")), 2);
+    ui->Image1->setPicture(Artwork::image(QStringLiteral("sheet.png")));
+    ui->Figura1->setPicture(Artwork::image(QStringLiteral("figura1.png")));
+    ui->Figura2->setPicture(Artwork::image(QStringLiteral("figura2.png")));
+    Glyph::apply(ui->Open, Artwork::image(QStringLiteral("glyph_open.png")));
+    Glyph::apply(ui->Correct, Artwork::image(QStringLiteral("glyph_correct.png")));
+    Glyph::apply(ui->BitBtn2, Artwork::image(QStringLiteral("glyph_undo.png")));
+    Glyph::apply(ui->BitBtn3, Artwork::image(QStringLiteral("glyph_datos.png")), 2);
+    Glyph::apply(ui->Op1, Artwork::image(QStringLiteral("glyph_send.png")));
+    Glyph::apply(ui->BitBtn1, Artwork::image(QStringLiteral("glyph_help.png")), 2);
 
     for (int k = 1; k <= BoardModel::ViewCount; ++k) {
         panels_[index(k)] = findChild<BoardPanel*>(QStringLiteral("Panel%1").arg(k));

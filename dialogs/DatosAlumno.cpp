@@ -3,6 +3,7 @@
 #include "ui_DatosAlumno.h"
 
 #include "board/BoardModel.h"
+#include "platform/Artwork.h"
 #include "platform/FontSetup.h"
 #include "platform/WindowPlacement.h"
 
@@ -13,7 +14,7 @@ TDatosBox::TDatosBox(BoardModel& model, QWidget* owner)
     ui->setupUi(this);
     setFont(FontSetup::pixelFont(QStringLiteral("MS Sans Serif"), 11));
     setModal(false);
-    ui->ProgramIcon->setPicture(QImage(QStringLiteral(":/art/programicon.png")));
+    ui->ProgramIcon->setPicture(Artwork::image(QStringLiteral("programicon.png")));
     for (QLabel* label : {ui->Label1, ui->Label2, ui->Label4, ui->Label6})
         label->adjustSize();
     connect(ui->BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(ui->BitBtn1); });

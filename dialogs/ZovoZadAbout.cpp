@@ -3,6 +3,7 @@
 #include "ui_ZovoZadAbout.h"
 
 #include "app/AppConstants.h"
+#include "platform/Artwork.h"
 #include "platform/FontSetup.h"
 #include "platform/MemoryStatus.h"
 #include "platform/WebPageOpener.h"
@@ -18,7 +19,7 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner), ui(new Ui::TAboutBox) {
     setFixedSize(size());
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    ui->ProgramIcon->setPicture(QImage(QStringLiteral(":/art/figura2.png")));
+    ui->ProgramIcon->setPicture(Artwork::image(QStringLiteral("figura2.png")));
     ui->Label7->setText(
         QStringLiteral("%1 (%2)").arg(AppConstants::AuthorName, AppConstants::AuthorWebPage));
     // Labels size themselves to their text, as the substitute fonts are wider.

@@ -83,6 +83,7 @@ private slots:
     void iconLoadsButCannotBeCut();
     void cancelRearmsCorrection();
     void dialogListsSheetsInAnyCase();
+    void dialogStartsInTheSheetsFolder();
 
 private:
     void open(BoardFixture& board, const QString& path);
@@ -317,6 +318,22 @@ void TestOpening::dialogListsSheetsInAnyCase() {
     QTest::mouseClick(board.form().findChild<QPushButton*>("Open"), Qt::LeftButton);
     listed.sort();
     QCOMPARE(listed, QStringList({"Mixed.Bmp", "UPPER.BMP", "lower.bmp"}));
+}
+
+void TestOpening::dialogStartsInTheSheetsFolder() {
+    // A sheets folder made beside the program, as the build makes one beside the executable.
+    const QString folder = QCoreApplication::applicationDirPath() + "/hojas";
+    QVERIFY(QDir().mkpath(folder));
+    const QString expected = QDir(folder).canonicalPath();
+    BoardFixture board;
+    QString shownFolder;
+    board.driver().expect([&](QWidget* modal) {
+        shownFolder = qobject_cast<QFileDialog*>(modal)->directory().canonicalPath();
+        ModalDriver::close(modal);
+    });
+    QTest::mouseClick(board.form().findChild<QPushButton*>("Open"), Qt::LeftButton);
+    QDir(folder).removeRecursively();
+    QCOMPARE(shownFolder, expected);
 }
 
 QTEST_MAIN(TestOpening)
