@@ -58,7 +58,11 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(new Ui::TForm1), timer1_(n
 TForm1::~TForm1() = default;
 
 TAnimatedZovoZad* TForm1::Vista(int i) const {
-    return vistas_.at(index(i));
+    TAnimatedZovoZad* tile = vistas_.at(index(i));
+    // Only a start-up that failed half-way leaves a tile missing; handlers report it, not crash.
+    if (!tile)
+        throw AppError(QStringLiteral("La vista %1 no se pudo crear al arrancar").arg(i));
+    return tile;
 }
 
 BoardPanel* TForm1::Panel(int k) const {
