@@ -269,8 +269,10 @@ void TForm1::almovermouse(TAnimatedZovoZad* sender, Qt::KeyboardModifiers, int, 
             panelSel_ = k;
         Panel(k)->setColor(colorOf(lit ? BoardModel::ColorLit : BoardModel::ColorTablero));
     }
-    for (TAnimatedZovoZad* tile : vistas_)
-        tile->setInterval(0);
+    for (TAnimatedZovoZad* tile : vistas_) {
+        if (tile)
+            tile->setInterval(0);
+    }
 }
 
 void TForm1::alSoltarmouse(TAnimatedZovoZad* sender, Qt::MouseButton, Qt::KeyboardModifiers, int,
