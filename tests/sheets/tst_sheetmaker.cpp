@@ -70,9 +70,8 @@ private slots:
     void allViewsOfAnObjectShareOneScale();
     void invalidModels_data();
     void invalidModels();
-    void toolRefusesAnInvalidModelAndWritesNothing();
-    void toolWarnsAboutIdenticalViews();
-    void toolRefusesTheSameObjectTwice();
+    void tool_data();
+    void tool();
     void sheetOpensInTheProgram();
     void libraryHasTwentySheetsWithoutTwins();
 };
@@ -171,47 +170,43 @@ void TestSheetMaker::invalidModels() {
     }
 }
 
-void TestSheetMaker::toolRefusesAnInvalidModelAndWritesNothing() {
-    QTemporaryDir dir;
-    QFile model(dir.filePath("mala.txt"));
-    QVERIFY(model.open(QIODevice::WriteOnly));
-    model.write("capa\nXX\nXZ\n");
-    model.close();
-    QProcess tool;
-    tool.start(QStringLiteral(REVADIZ_SHEET_TOOL), {model.fileName(), dir.filePath("salida")});
-    QVERIFY(tool.waitForFinished(20000));
-    QCOMPARE(tool.exitCode(), 1);
-    QVERIFY(QString::fromUtf8(tool.readAllStandardError()).contains("línea 3, columna 2"));
-    QVERIFY(!QDir(dir.filePath("salida")).exists());
+void TestSheetMaker::tool_data() {
+    QTest::addColumn<QByteArray>("model");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("says");
+    QTest::addColumn<bool>("writes");
+    QTest::newRow("invalid model")
+        << QByteArray("capa\nXX\nXZ\n") << 1 << "línea 3, columna 2" << false;
+    QTest::newRow("boxes: front and rear alike")
+        << QByteArray("XXX\nXXX\nsegundo objeto\nXX\nXX\nXX\n") << 0 << "aviso: las vistas 3 y 5"
+        << true;
+    QTest::newRow("the same object twice")
+        << QByteArray("XX.\nXXX\nsegundo objeto\nXX.\nXXX\n") << 1 << "misma posición" << false;
+    QTest::newRow("alike after a quarter turn")
+        << QByteArray("XX\nXX\n") << 1 << "cuarto de vuelta" << false;
 }
 
-void TestSheetMaker::toolWarnsAboutIdenticalViews() {
+void TestSheetMaker::tool() {
+    QFETCH(QByteArray, model);
+    QFETCH(int, exitCode);
+    QFETCH(QString, says);
+    QFETCH(bool, writes);
     QTemporaryDir dir;
-    QFile model(dir.filePath("bloque.txt"));
-    QVERIFY(model.open(QIODevice::WriteOnly));
-    model.write("XXX\nXXX\nsegundo objeto\nXX\nXX\nXX\n"); // boxes: front and rear alike
-    model.close();
+    QFile file(dir.filePath("pieza.txt"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(model);
+    file.close();
+    const QString out = dir.filePath("salida");
     QProcess tool;
-    tool.start(QStringLiteral(REVADIZ_SHEET_TOOL), {model.fileName(), dir.path()});
+    tool.start(QStringLiteral(REVADIZ_SHEET_TOOL), {file.fileName(), out});
     QVERIFY(tool.waitForFinished(20000));
-    QCOMPARE(tool.exitCode(), 0);
-    QVERIFY(QString::fromUtf8(tool.readAllStandardError()).contains("aviso: las vistas 3 y 5"));
-    for (const char* name : {"bloque.bmp", "bloqueA.bmp", "bloqueB.bmp"})
-        QVERIFY(QFile::exists(dir.filePath(name)));
-    QCOMPARE(QImage(dir.filePath("bloqueA.bmp")).size(), QSize(200, 97));
-}
-
-void TestSheetMaker::toolRefusesTheSameObjectTwice() {
-    QTemporaryDir dir;
-    QFile model(dir.filePath("doble.txt"));
-    QVERIFY(model.open(QIODevice::WriteOnly));
-    model.write("XX.\nXXX\nsegundo objeto\nXX.\nXXX\n");
-    model.close();
-    QProcess tool;
-    tool.start(QStringLiteral(REVADIZ_SHEET_TOOL), {model.fileName(), dir.path()});
-    QVERIFY(tool.waitForFinished(20000));
-    QCOMPARE(tool.exitCode(), 1);
-    QVERIFY(!QFile::exists(dir.filePath("doble.bmp")));
+    QCOMPARE(tool.exitCode(), exitCode);
+    const QString said = QString::fromUtf8(tool.readAllStandardError());
+    QVERIFY2(said.contains(says), qPrintable(said));
+    for (const char* name : {"pieza.bmp", "piezaA.bmp", "piezaB.bmp"})
+        QCOMPARE(QFile::exists(out + "/" + name), writes);
+    if (writes)
+        QCOMPARE(QImage(out + "/piezaA.bmp").size(), QSize(200, 97));
 }
 
 void TestSheetMaker::sheetOpensInTheProgram() {
