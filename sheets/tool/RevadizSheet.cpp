@@ -6,7 +6,7 @@
 #include <QCommandLineParser>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
+#include <QCoreApplication>
 
 #include <cstdio>
 #include <optional>
@@ -46,7 +46,7 @@ std::optional<std::vector<SolidModel>> readModels(const QString& path) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QGuiApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("revadiz-sheet"));
     QCommandLineParser parser;
     parser.setApplicationDescription(QString::fromUtf8(kDescription));
