@@ -1,17 +1,21 @@
+#include "app/AppConstants.h"
 #include "board/PruZovoZad.h"
 #include "dialogs/DatosAlumno.h"
 #include "dialogs/ZovoZadAbout.h"
 #include "platform/FontSetup.h"
+#include "platform/Random.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("revadiz-ivuvode"));
+    // Error boxes and other windows without a title of their own take this one.
+    QApplication::setApplicationDisplayName(AppConstants::ApplicationTitle);
     FontSetup::installSubstitutions();
 
     // The main window comes first; its start-up shows the information dialog before it appears.
-    TForm1 form;
+    TForm1 form(Random::shared());
     auto* aboutBox = new TAboutBox(&form);
     aboutBox->hide();
     auto* datosBox = new TDatosBox(form.model(), &form);

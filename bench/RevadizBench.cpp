@@ -2,6 +2,7 @@
 // Run headless: scripts/bench.sh.
 #include "board/PruZovoZad.h"
 #include "controls/TAnimatedZovoZad.h"
+#include "platform/Random.h"
 #include "sheets/SheetMaker.h"
 #include "sheets/SolidModel.h"
 
@@ -54,7 +55,7 @@ int runChild(int argc, char** argv, int idleSeconds) {
     QApplication app(argc, argv);
     ModalDriver driver;
     driver.expectAndClose();
-    TForm1 form;
+    TForm1 form(Random::shared());
     FirstPaint firstPaint;
     form.installEventFilter(&firstPaint);
     form.show();
@@ -66,7 +67,7 @@ int runChild(int argc, char** argv, int idleSeconds) {
     QTest::qWait(idleSeconds * 1000);
     const double cpuUsed = cpuSeconds() - cpuBefore;
     std::printf("idle_cpu_percent %.2f\npeak_rss_kb %ld\n",
-                100.0 * cpuUsed / (wall.elapsed() / 1000.0), peakRssKb());
+                100.0 * cpuUsed / (static_cast<double>(wall.elapsed()) / 1000.0), peakRssKb());
     return 0;
 }
 
@@ -104,8 +105,9 @@ void benchDrag(int moves, bool withHandler) {
     QElapsedTimer clock;
     clock.start();
     for (int m = 0; m < moves; ++m) {
-        const int s = m % (2 * path.size());
-        board.moveTo(path[s < path.size() ? s : 2 * path.size() - 1 - s]);
+        const qsizetype n = path.size();
+        const qsizetype s = m % (2 * n);
+        board.moveTo(path[s < n ? s : 2 * n - 1 - s]);
         QCoreApplication::processEvents();
     }
     const double perMove = double(clock.nsecsElapsed()) / 1000.0 / moves;

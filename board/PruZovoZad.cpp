@@ -2,29 +2,25 @@
 
 #include "ui_PruZovoZad.h"
 
-#include "app/AppConstants.h"
+#include "board/SheetCutter.h"
 #include "controls/QuorEmail.h"
 #include "controls/TAnimatedZovoZad.h"
 #include "dialogs/DatosAlumno.h"
 #include "dialogs/ZovoZadAbout.h"
+#include "model/SheetFiles.h"
 #include "platform/AppError.h"
 #include "platform/Artwork.h"
 #include "platform/ErrorGuard.h"
 #include "platform/FontSetup.h"
 #include "platform/Glyph.h"
 #include "platform/PictureLoader.h"
-#include "platform/Random.h"
 #include "platform/WindowPlacement.h"
 #include "platform/Windows1252.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QTimer>
 
 namespace {
@@ -44,7 +40,8 @@ std::size_t index(int k) {
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(new Ui::TForm1), timer1_(new QTimer(this)) {
+TForm1::TForm1(RandomSource& random, QWidget* parent)
+    : QWidget(parent), ui(new Ui::TForm1), random_(random), timer1_(new QTimer(this)) {
     ui->setupUi(this);
     setUpControls();
     connectHandlers();
@@ -86,7 +83,6 @@ void TForm1::setUpControls() {
     ui->Memo1->hide();
     ui->QuorMail1->setAddDate(false);
     ui->QuorMail1->setAttachment(false);
-    ui->QuorMail1->setAbout(AppConstants::MailComponentCredit);
     ui->Image1->setPicture(Artwork::image(QStringLiteral("sheet.png")));
     ui->Figura1->setPicture(Artwork::image(QStringLiteral("figura1.png")));
     ui->Figura2->setPicture(Artwork::image(QStringLiteral("figura2.png")));
@@ -130,24 +126,14 @@ void TForm1::connectHandlers() {
     };
 }
 
-QImage TForm1::cutView(const QImage& sheet, int i) {
-    if (sheet.isNull())
-        throw AppError(QStringLiteral("Can only modify an image if it contains a bitmap"));
-    QImage view(BoardModel::ViewSize, BoardModel::ViewSize, QImage::Format_RGB32);
-    view.fill(colorOf(BoardModel::ColorTablero));
-    QPainter painter(&view);
-    painter.drawImage(0, 0, sheet, (i - 1) * BoardModel::ViewSize, 0, BoardModel::ViewSize,
-                      BoardModel::ViewSize);
-    return view;
-}
-
 void TForm1::FormCreate(QObject* sender) {
-    model_.baraja(Random::shared());
+    model_.baraja(random_);
     model_.Aciertos = 0;
     model_.TotalVistas = 0;
     const QImage& sheet = ui->Image1->picture();
     for (int i = 1; i <= BoardModel::ViewCount; ++i) {
         auto* tile = new TAnimatedZovoZad(this);
+        tile->setRandomSource(random_);
         // Tiles lie above every drawn control and below every windowed one, in creation order.
         tile->stackUnder(Panel(1));
         vistas_[index(i)] = tile;
@@ -169,7 +155,7 @@ void TForm1::FormCreate(QObject* sender) {
 
 void TForm1::dealView(int i, const QImage& sheet) {
     TAnimatedZovoZad* tile = Vista(i);
-    tile->setBitmap(cutView(sheet, i));
+    tile->setBitmap(SheetCutter::cutView(sheet, i));
     tile->setNumVista(i);
     headHome(i);
     tile->setInterval(kRestingInterval);
@@ -211,7 +197,7 @@ void TForm1::OpenClick(QObject* sender) {
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setDefaultSuffix(QStringLiteral("bmp"));
     dialog.setNameFilter(QStringLiteral("Archivos de 12 imágenes (*.BMP)"));
-    if (const QString folder = sheetsFolder(); !folder.isEmpty())
+    if (const QString folder = SheetFiles::libraryFolder(); !folder.isEmpty())
         dialog.setDirectory(folder);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
@@ -225,22 +211,22 @@ void TForm1::OpenClick(QObject* sender) {
 }
 
 void TForm1::LeerVistas(QObject*) {
-    model_.baraja(Random::shared());
+    model_.baraja(random_);
     const QImage& sheet = ui->Image1->picture();
     for (int i = 1; i <= BoardModel::ViewCount; ++i)
         dealView(i, sheet);
     placeTilesAtHome();
-    model_.TotalVistas += BoardModel::ViewCount;
+    model_.sheetDealt();
     loadCompanionPictures();
 }
 
 void TForm1::loadCompanionPictures() {
-    // The companions are named after the sheet: its name less the four characters of ".bmp".
     // Their errors are silent, and the first failure ends the step.
-    const QString base = openDialogFileName_.chopped(qMin(4, openDialogFileName_.size()));
     try {
-        ui->Figura1->setPicture(PictureLoader::load(base + QStringLiteral("A.bmp")));
-        ui->Figura2->setPicture(PictureLoader::load(base + QStringLiteral("B.bmp")));
+        ui->Figura1->setPicture(
+            PictureLoader::load(SheetFiles::companionPath(openDialogFileName_, 'A')));
+        ui->Figura2->setPicture(
+            PictureLoader::load(SheetFiles::companionPath(openDialogFileName_, 'B')));
     } catch (const std::exception&) {
     }
 }
@@ -345,11 +331,8 @@ void TForm1::CorrectClick(QObject*) {
         tile->setDestinyY(place.y);
         tile->setInterval(kRestingInterval);
     }
-    model_.Corregido = true;
-    if (model_.TotalVistas > 0) {
-        model_.Aciertos += right;
+    if (model_.recordCorrection(right))
         showScore();
-    }
 }
 
 void TForm1::showScore() {
@@ -367,51 +350,30 @@ void TForm1::BitBtn2Click(QObject*) {
     }
 }
 
-QString TForm1::resultsFilePath() {
-    return QDir::homePath() + QStringLiteral("/result.txt");
-}
-
-QString TForm1::sheetsFolder() {
-    // Installed beside the program's share folder, or made next to it in a build tree.
-    const QString base = QCoreApplication::applicationDirPath();
-    for (const QString& candidate : {base + QStringLiteral("/../share/revadiz-ivuvode/hojas"),
-                                     base + QStringLiteral("/hojas")}) {
-        if (QFileInfo(candidate).isDir())
-            return QDir(candidate).canonicalPath();
-    }
-    return {};
-}
-
-QString TForm1::scoreLine(std::int32_t aciertos, std::int32_t totalVistas) {
-    // Before any sheet was opened there is nothing to divide by: the share reads 0.
-    const int share = BoardModel::percentage(aciertos, totalVistas).value_or(0);
-    return QStringLiteral("Aciertos: %1 de %2 (%3 %)").arg(aciertos).arg(totalVistas).arg(share);
-}
-
 void TForm1::BitBtn3Click(QObject*) {
     if (!datosBox_)
         return;
     datosBox_->show();
     datosBox_->raise();
     datosBox_->activateWindow();
-    if (auto* title = datosBox_->findChild<QLabel*>(QStringLiteral("Label2")))
-        title->setText(QStringLiteral("Prácticas de Revadiz Ivuvode"));
+    datosBox_->setHeading(QStringLiteral("Prácticas de Revadiz Ivuvode"));
 }
 
 void TForm1::Op1Click(QObject*) {
-    ui->Memo1->appendPlainText(QStringLiteral("Práctica de Revadiz Ivuvode "));
-    ui->Memo1->appendPlainText(QStringLiteral("Alumno: ") + model_.NombreAlumno);
-    ui->Memo1->appendPlainText(QStringLiteral("Grupo : ") + model_.CursoGrupo);
-    ui->Memo1->appendPlainText(QString(46, QLatin1Char('_')));
-    ui->Memo1->appendPlainText(scoreLine(model_.Aciertos, model_.TotalVistas));
-    const QString path = resultsFilePath();
-    Windows1252::saveLines(path, ui->Memo1->toPlainText().split(QLatin1Char('\n')));
+    // The file is written from the report's own lines: a text edit would turn no-break spaces
+    // into plain ones. The hidden memo shows the same lines.
+    const QStringList block = Report::block(model_);
+    report_.append(block);
+    for (const QString& line : block)
+        ui->Memo1->appendPlainText(line);
+    const QString path = SheetFiles::resultsFilePath();
+    Windows1252::saveLines(path, report_.lines());
     TQuorMail* mail = ui->QuorMail1;
     mail->setSource(path);
     mail->setAddDate(true);
     mail->setAttachment(true);
-    mail->setDestinatary(AppConstants::ReportRecipient);
-    mail->setSubject(QStringLiteral("Resultados del test de Revadiz Ivuvode:"));
+    mail->setDestinatary(Report::Recipient);
+    mail->setSubject(Report::Subject);
     mail->Send();
 }
 

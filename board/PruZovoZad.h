@@ -1,6 +1,7 @@
 #pragma once
 
-#include "board/BoardModel.h"
+#include "model/BoardModel.h"
+#include "model/Report.h"
 
 #include <QScopedPointer>
 #include <QWidget>
@@ -10,6 +11,7 @@
 
 class BoardPanel;
 class QTimer;
+class RandomSource;
 class Shape;
 class TAnimatedZovoZad;
 class TDatosBox;
@@ -26,20 +28,16 @@ class TForm1 : public QWidget {
 
 public:
     // Builds the window from its layout and runs FormCreate, which ends by showing the
-    // information dialog modally; the window itself is not shown yet.
-    explicit TForm1(QWidget* parent = nullptr);
+    // information dialog modally; the window itself is not shown yet. Every deal and glide step
+    // draws from the given generator.
+    explicit TForm1(RandomSource& random, QWidget* parent = nullptr);
     ~TForm1() override;
 
     BoardModel& model() { return model_; }
     // The pupil data dialog that "&Datos" shows; the program body creates it after the window.
     void setDatosBox(TDatosBox* box) { datosBox_ = box; }
-    // Where "Enviar" writes the report: result.txt in the home folder.
-    static QString resultsFilePath();
-    // The folder of the sheets that come with the program, or empty when there is none.
-    static QString sheetsFolder();
-    // Line 5 of a report block.
-    static QString scoreLine(std::int32_t aciertos, std::int32_t totalVistas);
     const BoardModel& model() const { return model_; }
+    const Report& report() const { return report_; }
     // Tile of view i, panel k, red frame k; all numbered from 1 to 12.
     TAnimatedZovoZad* Vista(int i) const;
     BoardPanel* Panel(int k) const;
@@ -48,10 +46,6 @@ public:
     int PanelSel() const { return panelSel_; }
     std::int32_t PuntoX() const { return puntoX_; }
     std::int32_t PuntoY() const { return puntoY_; }
-
-    // The view i (1..12) cut from a sheet strip; where the strip has no pixels the board colour
-    // shows. A picture that is no bitmap cannot be cut.
-    static QImage cutView(const QImage& sheet, int i);
 
     // Handlers, public so that tests and the window's own wiring reach the same entry points.
     void FormCreate(QObject* sender);
@@ -88,7 +82,9 @@ private:
     void loadCompanionPictures();
 
     QScopedPointer<Ui::TForm1> ui;
+    RandomSource& random_;
     BoardModel model_;
+    Report report_;
     QTimer* timer1_;
     std::array<TAnimatedZovoZad*, BoardModel::ViewCount> vistas_{};
     std::array<BoardPanel*, BoardModel::ViewCount> panels_{};

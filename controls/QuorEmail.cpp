@@ -1,6 +1,5 @@
 #include "controls/QuorEmail.h"
 
-#include "app/AppConstants.h"
 #include "platform/AppError.h"
 #include "platform/Mapi.h"
 #include "platform/Random.h"
@@ -35,8 +34,11 @@ QChar separatorIn(const QString& format, QChar fallback) {
 
 } // namespace
 
+const QString TQuorMail::Credit =
+    QStringLiteral("QuorMail, componente de envío de correo del equipo Revadiz Ivuvode");
+
 TQuorMail::TQuorMail(QWidget* owner) : QWidget(owner) {
-    aboutStore_ = AppConstants::MailComponentCredit;
+    aboutStore_ = Credit;
     setVisible(false);
     resize(kSide, kSide);
 }
@@ -63,7 +65,7 @@ void TQuorMail::setSource(const QString& value) {
 }
 
 QString TQuorMail::About() const {
-    return AppConstants::MailComponentCredit;
+    return Credit;
 }
 
 void TQuorMail::setAddDate(bool value) {
@@ -169,12 +171,12 @@ QString TQuorMail::readDocument() const {
         throw AppError(
             QStringLiteral("Cannot open file \"%1\". %2").arg(source_, file.errorString()));
     }
-    const QByteArray data = file.readAll();
+    const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         throw AppError(
             QStringLiteral("Cannot read file \"%1\". %2").arg(source_, file.errorString()));
     }
-    QString text = RtfText::isRtf(data) ? RtfText::toPlainText(data) : Windows1252::decode(data);
+    QString text = RtfText::isRtf(bytes) ? RtfText::toPlainText(bytes) : Windows1252::decode(bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;

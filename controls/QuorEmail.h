@@ -20,6 +20,8 @@ public:
                                                      const QString& errorMessage)>;
 
     static constexpr int RecipientLength = 256;
+    // What About always reads, whatever was written to it.
+    static const QString Credit;
 
     explicit TQuorMail(QWidget* owner = nullptr);
 

@@ -2,7 +2,7 @@
 
 #include "ui_DatosAlumno.h"
 
-#include "board/BoardModel.h"
+#include "model/BoardModel.h"
 #include "platform/Artwork.h"
 #include "platform/FontSetup.h"
 #include "platform/WindowPlacement.h"
@@ -22,6 +22,10 @@ TDatosBox::TDatosBox(BoardModel& model, QWidget* owner)
 }
 
 TDatosBox::~TDatosBox() = default;
+
+void TDatosBox::setHeading(const QString& text) {
+    ui->Label2->setText(text);
+}
 
 void TDatosBox::BitBtn1Click(QObject*) {
     if (!ui->Alumno->text().isEmpty())

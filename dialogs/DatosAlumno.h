@@ -18,6 +18,8 @@ public:
     TDatosBox(BoardModel& model, QWidget* owner);
     ~TDatosBox() override;
 
+    // The caption of the dialog's heading label.
+    void setHeading(const QString& text);
     // Stores each text that is not empty, exactly as typed, and closes the dialog.
     void BitBtn1Click(QObject* sender);
 

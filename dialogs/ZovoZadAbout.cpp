@@ -2,16 +2,19 @@
 
 #include "ui_ZovoZadAbout.h"
 
-#include "app/AppConstants.h"
 #include "platform/Artwork.h"
 #include "platform/FontSetup.h"
 #include "platform/MemoryStatus.h"
 #include "platform/WebPageOpener.h"
 #include "platform/WindowPlacement.h"
 
+#include <QGuiApplication>
 #include <QMessageBox>
 
 #include <cmath>
+
+const QString TAboutBox::AuthorName = QStringLiteral("Taller Revadiz");
+const QString TAboutBox::AuthorWebPage = QStringLiteral("https://revadiz.example.org");
 
 TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner), ui(new Ui::TAboutBox) {
     ui->setupUi(this);
@@ -20,8 +23,7 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner), ui(new Ui::TAboutBox) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     ui->ProgramIcon->setPicture(Artwork::image(QStringLiteral("figura2.png")));
-    ui->Label7->setText(
-        QStringLiteral("%1 (%2)").arg(AppConstants::AuthorName, AppConstants::AuthorWebPage));
+    ui->Label7->setText(QStringLiteral("%1 (%2)").arg(AuthorName, AuthorWebPage));
     // Labels size themselves to their text, as the substitute fonts are wider.
     for (QLabel* label :
          std::initializer_list<QLabel*>{ui->Label1, ui->Label3, ui->Label4, ui->Label6, ui->Label7})
@@ -54,9 +56,9 @@ void TAboutBox::FormCreate() {
 }
 
 void TAboutBox::Label7Click() {
-    if (WebPageOpener::open(AppConstants::AuthorWebPage))
+    if (WebPageOpener::open(AuthorWebPage))
         return;
-    QMessageBox box(QMessageBox::NoIcon, AppConstants::ApplicationTitle,
+    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
                     QStringLiteral("Lo siento, no se encontró tu navegador"), QMessageBox::Ok,
                     this);
     box.exec();

@@ -16,6 +16,9 @@ class TAboutBox : public QDialog {
     Q_OBJECT
 
 public:
+    static const QString AuthorName;
+    static const QString AuthorWebPage;
+
     explicit TAboutBox(QWidget* owner);
     ~TAboutBox() override;
 

@@ -1,8 +1,8 @@
 #include "platform/ErrorGuard.h"
 
-#include "app/AppConstants.h"
 #include "platform/AppError.h"
 
+#include <QGuiApplication>
 #include <QMessageBox>
 
 #include <exception>
@@ -22,5 +22,5 @@ bool ErrorGuard::run(QWidget* parent, const std::function<void()>& handler) {
 }
 
 void ErrorGuard::showError(QWidget* parent, const QString& message) {
-    QMessageBox::critical(parent, AppConstants::ApplicationTitle, message);
+    QMessageBox::critical(parent, QGuiApplication::applicationDisplayName(), message);
 }

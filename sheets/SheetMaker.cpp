@@ -15,7 +15,7 @@
 
 namespace {
 
-const QColor kBoard(173, 200, 203);
+const QColor kBoard = QColor::fromRgb(static_cast<QRgb>(BoardModel::ColorTablero));
 const QColor kInk(20, 20, 30);
 const QColor kFrame(170, 170, 160);
 constexpr int kPictureWidth = 200;
@@ -192,7 +192,7 @@ QImage SheetMaker::drawPicture(const SolidModel& model, bool firstAngle) {
 
 SheetMaker::Sheet SheetMaker::make(const SolidModel& first, const SolidModel& second) {
     Sheet sheet;
-    sheet.strip = QImage(12 * ViewSize, ViewSize, QImage::Format_RGB32);
+    sheet.strip = QImage(BoardModel::SheetWidth, BoardModel::SheetHeight, QImage::Format_RGB32);
     std::array<QImage, 12> views;
     QPainter p(&sheet.strip);
     for (int cross = 0; cross < 2; ++cross) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/BoardModel.h"
+
 #include <QImage>
 #include <QList>
 #include <QPair>
@@ -17,7 +19,7 @@ class SheetMaker {
 public:
     enum class View { Front, Rear, Top, Bottom, Left, Right };
 
-    static constexpr int ViewSize = 100;
+    static constexpr int ViewSize = BoardModel::ViewSize;
     static constexpr int Margin = 10;
     static const QColor Paper;
 

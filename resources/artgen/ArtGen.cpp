@@ -2,6 +2,8 @@
 // of the pupil dialog and the button glyphs. Run at build time; writes PNG files to a folder.
 #include "IsoPainter.h"
 
+#include "model/BoardModel.h"
+
 #include <QDir>
 #include <QFont>
 #include <QGuiApplication>
@@ -15,7 +17,7 @@
 
 namespace {
 
-const QColor kBoard(173, 200, 203);
+const QColor kBoard = QColor::fromRgb(static_cast<QRgb>(BoardModel::ColorTablero));
 
 QImage canvas(int w, int h, const QColor& fill) {
     QImage image(w, h, QImage::Format_RGB32);
@@ -30,15 +32,16 @@ QImage transparentCanvas(int w, int h) {
 }
 
 QImage sheet() {
-    QImage image = canvas(1200, 100, kBoard);
+    QImage image = canvas(BoardModel::SheetWidth, BoardModel::SheetHeight, kBoard);
     QPainter p(&image);
     QFont font(QStringLiteral("Comic Neue"));
     font.setPixelSize(66);
     font.setBold(true);
     font.setItalic(true);
     p.setFont(font);
-    for (int i = 1; i <= 12; ++i) {
-        const QRect square((i - 1) * 100, 0, 100, 100);
+    constexpr int size = BoardModel::ViewSize;
+    for (int i = 1; i <= BoardModel::ViewCount; ++i) {
+        const QRect square((i - 1) * size, 0, size, size);
         p.setRenderHint(QPainter::Antialiasing, true);
         p.setPen(QColor(255, 255, 0));
         p.drawText(square.adjusted(0, 4, 0, 0), Qt::AlignCenter, QString::number(i));

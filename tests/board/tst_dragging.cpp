@@ -12,7 +12,7 @@
 
 namespace {
 
-const QColor kBoard(173, 200, 203);
+const QColor kBoard = QColor::fromRgb(static_cast<QRgb>(BoardModel::ColorTablero));
 const QColor kLime(0, 255, 0);
 
 QImage solid(QRgb color) {
@@ -191,7 +191,10 @@ void TestDragging::clickHidesAPanelAndTheBoardTimerShowsItAgain() {
     QVERIFY(!form.Panel(10)->isVisible());
     form.Panel(10)->setColor(kLime);
     form.RedFrame(10)->show();
-    QTRY_VERIFY_WITH_TIMEOUT(form.Panel(10)->isVisible(), 3000);
+    QVERIFY(form.Timer1()->isActive());
+    QCOMPARE(form.Timer1()->interval(), 2000);
+    form.Timer1Timer(form.Timer1());
+    QVERIFY(form.Panel(10)->isVisible());
     QVERIFY(!form.Timer1()->isActive());
     QCOMPARE(form.Panel(10)->color(), kBoard);
     QVERIFY(!form.RedFrame(10)->isVisible());
@@ -270,7 +273,8 @@ void TestDragging::correctionOfTheBuiltInDealScoresNothing() {
     QCOMPARE(form.findChild<QLabel*>("Contador")->text(), QStringLiteral("o"));
     QCOMPARE(form.findChild<Gauge*>("Gauge1")->progress(), 0);
     // The solution glides in.
-    QTRY_COMPARE_WITH_TIMEOUT(form.Vista(12)->pos(), corner(12), 5000);
+    QVERIFY(board.glide(12));
+    QCOMPARE(form.Vista(12)->pos(), corner(12));
 }
 
 void TestDragging::secondCorrectionChangesNothing() {
@@ -310,7 +314,7 @@ void TestDragging::afterCorrectionMovesChangeNothingAndDraggedViewsGoBack() {
     QCOMPARE(form.Vista(11)->pos(), corner(2));
     QCOMPARE(int(form.Vista(11)->Interval()), 100);
     QCOMPARE(QPoint(form.Vista(11)->DestinyX(), form.Vista(11)->DestinyY()), corner(11));
-    QTRY_COMPARE_WITH_TIMEOUT(form.Vista(11)->pos(), corner(11), 5000);
+    QVERIFY(board.glide(11));
 }
 
 void TestDragging::gaugeHoldsValuesAtItsBounds() {

@@ -18,8 +18,8 @@ QRgb viewColor(int i) {
     return qRgb(20 * i, 255 - 20 * i, 7 * i);
 }
 
-// A sheet whose view i is filled with viewColor(i); beyond 1200 x 100 it is black.
-QImage sheetImage(QSize size = QSize(1200, 100)) {
+// A sheet whose view i is filled with viewColor(i); beyond the strip it is black.
+QImage sheetImage(QSize size = QSize(BoardModel::SheetWidth, BoardModel::SheetHeight)) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::black);
     for (int i = 1; i <= 12; ++i) {
@@ -138,11 +138,12 @@ void TestOpening::openingTheSameSheetTwiceCountsTwice() {
     const QString path = dir_->filePath("hoja.bmp");
     QVERIFY(sheetImage().save(path, "BMP"));
     open(board, path);
-    const QList<int> first = orden(board.form());
+    board.freezeTiles();
+    board.random().queue(BoardFixture::identityDeal());
     open(board, path);
     QCOMPARE(board.form().model().TotalVistas, 24);
-    // Two deals of 12! arrangements: a repeat would mean the shuffle was not drawn again.
-    QVERIFY(orden(board.form()) != first);
+    // The second opening drew a deal of its own.
+    QCOMPARE(orden(board.form()), QList<int>({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
 }
 
 void TestOpening::companionPictures_data() {
@@ -194,7 +195,7 @@ void TestOpening::sheetsOfOtherSizes() {
     const QString path = dir_->filePath("otra.bmp");
     QVERIFY(sheetImage(size).save(path, "BMP"));
     open(board, path);
-    const QRgb boardColor = qRgb(173, 200, 203);
+    const QRgb boardColor = QColor::fromRgb(static_cast<QRgb>(BoardModel::ColorTablero)).rgb();
     for (int i = 1; i <= 12; ++i) {
         const QImage view = board.form().Vista(i)->Bitmap();
         const bool columnInside = (i - 1) * 100 + 10 < size.width();
@@ -259,6 +260,7 @@ void TestOpening::iconLoadsButCannotBeCut() {
     board.freezeTiles();
     const QImage view1Before = form.Vista(1)->Bitmap();
     const QList<int> ordenBefore = orden(form);
+    board.random().queue(BoardFixture::identityDeal());
     board.driver().expect(ModalDriver::chooseFile(path));
     board.driver().expectAndClose();
     QTest::mouseClick(form.findChild<QPushButton*>("Open"), Qt::LeftButton);
@@ -268,7 +270,7 @@ void TestOpening::iconLoadsButCannotBeCut() {
     QCOMPARE(form.model().TotalVistas, 0);
     QCOMPARE(form.Vista(1)->Bitmap(), view1Before);
     // The new shuffle was drawn, but the tiles still head for the slots given before the dialog.
-    QVERIFY(orden(form) != ordenBefore);
+    QCOMPARE(orden(form), QList<int>({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
     int stillOld = 0;
     for (int i = 1; i <= 12; ++i) {
         const BoardPoint h = BoardModel::casillas(ordenBefore[i - 1]);

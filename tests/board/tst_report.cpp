@@ -30,8 +30,6 @@ class TestReport : public QObject {
 private slots:
     void init();
     void cleanup();
-    void scoreLine_data();
-    void scoreLine();
     void sendWritesTheReportAndFramesTheComposeWindow();
     void twoPressesGiveTenLinesInWindows1252();
     void withoutPupilDataLinesEndWithTheirBlank();
@@ -82,24 +80,6 @@ void TestReport::typeData(const QString& name, const QString& course) {
     datos_->findChild<QLineEdit*>("Alumno")->setText(name);
     datos_->findChild<QLineEdit*>("curso")->setText(course);
     QTest::mouseClick(datos_->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
-}
-
-void TestReport::scoreLine_data() {
-    QTest::addColumn<int>("aciertos");
-    QTest::addColumn<int>("total");
-    QTest::addColumn<QString>("line");
-    QTest::newRow("10 of 12") << 10 << 12 << "Aciertos: 10 de 12 (83 %)";
-    QTest::newRow("3 of 24") << 3 << 24 << "Aciertos: 3 de 24 (12 %)";
-    QTest::newRow("9 of 24") << 9 << 24 << "Aciertos: 9 de 24 (38 %)";
-    QTest::newRow("18 of 12, not held to 100") << 18 << 12 << "Aciertos: 18 de 12 (150 %)";
-    QTest::newRow("nothing opened yet") << 0 << 0 << "Aciertos: 0 de 0 (0 %)";
-}
-
-void TestReport::scoreLine() {
-    QFETCH(int, aciertos);
-    QFETCH(int, total);
-    QFETCH(QString, line);
-    QCOMPARE(TForm1::scoreLine(aciertos, total), line);
 }
 
 void TestReport::sendWritesTheReportAndFramesTheComposeWindow() {

@@ -1,4 +1,5 @@
 #include "board/PruZovoZad.h"
+#include "board/SheetCutter.h"
 #include "controls/TAnimatedZovoZad.h"
 #include "dialogs/ZovoZadAbout.h"
 #include "platform/BoardPanel.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-const QRgb kBoard = qRgb(173, 200, 203);
+const QRgb kBoard = QColor::fromRgb(static_cast<QRgb>(BoardModel::ColorTablero)).rgb();
 
 QImage solid(QRgb color) {
     QImage image(100, 100, QImage::Format_RGB32);
@@ -51,7 +52,8 @@ void TestStartup::informationDialogComesFirstAndModal() {
             mainWindowVisible |= qobject_cast<TForm1*>(w) && w->isVisible();
         ModalDriver::close(modal);
     });
-    TForm1 form;
+    ScriptedRandom random;
+    TForm1 form(random);
     QCOMPARE(driver.titles, QStringList{QStringLiteral("Información")});
     QVERIFY(isAboutBox);
     QVERIFY(!mainWindowVisible);
@@ -61,21 +63,18 @@ void TestStartup::informationDialogComesFirstAndModal() {
 void TestStartup::boardAfterStartUp() {
     BoardFixture board;
     TForm1& form = board.form();
-    QSet<QPoint> homes;
     for (int i = 1; i <= 12; ++i) {
         TAnimatedZovoZad* tile = form.Vista(i);
-        const BoardPoint home = form.model().homeSlot(i);
+        const BoardPoint home = BoardModel::casillas(BoardFixture::fixedSlot(i));
         QCOMPARE(tile->pos(), QPoint(home.x, home.y));
         QCOMPARE(QPoint(tile->DestinyX(), tile->DestinyY()), tile->pos());
         QCOMPARE(tile->NumVista(), i);
         QCOMPARE(int(tile->Interval()), 100);
         QVERIFY(tile->isVisible());
-        homes.insert(tile->pos());
         QVERIFY(form.Panel(i)->isVisible());
         QCOMPARE(form.Panel(i)->color(), QColor(kBoard));
         QVERIFY(!form.RedFrame(i)->isVisible());
     }
-    QCOMPARE(homes.size(), 12);
     QCOMPARE(form.findChild<QLabel*>("Contador")->text(), QStringLiteral("o"));
     QCOMPARE(form.findChild<Gauge*>("Gauge1")->progress(), 0);
     QCOMPARE(form.findChild<QLabel*>("figura")->text(), QString());
@@ -117,7 +116,8 @@ void TestStartup::layoutMatchesTheTables() {
     QCOMPARE(chain, QStringList({"Open", "Correct", "BitBtn1", "BitBtn2", "Op1", "BitBtn3"}));
     QCOMPARE(form.findChild<PictureBox*>("Figura1")->picture().size(), QSize(135, 100));
     QCOMPARE(form.findChild<PictureBox*>("Figura2")->picture().size(), QSize(198, 100));
-    QCOMPARE(form.findChild<PictureBox*>("Image1")->picture().size(), QSize(1200, 100));
+    QCOMPARE(form.findChild<PictureBox*>("Image1")->picture().size(),
+             QSize(BoardModel::SheetWidth, BoardModel::SheetHeight));
     // The counter's right edge stays at 548.
     QCOMPARE(form.findChild<QLabel*>("Contador")->geometry().right() + 1, 548);
 }
@@ -129,7 +129,7 @@ void TestStartup::tilesShowTheirOwnNumberedView() {
     const QImage shown = board.form().grab().toImage();
     for (int i = 1; i <= 12; ++i) {
         const QPoint at = board.form().Vista(i)->pos();
-        const QImage expected = TForm1::cutView(sheet, i);
+        const QImage expected = SheetCutter::cutView(sheet, i);
         QCOMPARE(shown.copy(QRect(at, QSize(100, 100))).convertToFormat(QImage::Format_RGB32),
                  expected.convertToFormat(QImage::Format_RGB32));
         // Yellow numeral, raised edge: white top-left, grey bottom-right.
@@ -198,12 +198,13 @@ void TestStartup::helpButtonShowsANewDialogEachTime() {
 
 void TestStartup::errorInAHandlerIsShownAndTheProgramGoesOn() {
     // A picture that holds no bitmap cannot be cut: the guard shows why, and the caller goes on.
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Revadiz Ivuvode"));
     ModalDriver driver;
     driver.expectAndClose();
     int reached = 0;
     const bool ok = ErrorGuard::run(nullptr, [&] {
         ++reached;
-        TForm1::cutView(QImage(), 1);
+        SheetCutter::cutView(QImage(), 1);
         ++reached;
     });
     QVERIFY(!ok);

@@ -1,4 +1,3 @@
-#include "app/AppConstants.h"
 #include "controls/QuorEmail.h"
 #include "platform/AppError.h"
 
@@ -280,7 +279,7 @@ void TestQuorMail::bodyMode() {
 
 void TestQuorMail::aboutIsFixed() {
     mail_->setAbout(QStringLiteral("otra cosa"));
-    QCOMPARE(mail_->About(), AppConstants::MailComponentCredit);
+    QCOMPARE(mail_->About(), TQuorMail::Credit);
     QCOMPARE(mail_->size(), QSize(26, 26));
 }
 

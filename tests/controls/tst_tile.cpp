@@ -170,14 +170,16 @@ void TestTile::intervalSetterRules() {
     QVERIFY(!tile_->timerActive());
     tile_->setInterval(100);
     QVERIFY(tile_->timerActive());
-    // Writing the same value does not restart the count: were it restarted every 30 ms, a
-    // 100 ms timer would never tick.
-    QSignalSpy ticks(tile_->findChild<QTimer*>(), &QTimer::timeout);
-    for (int i = 0; i < 12; ++i) {
-        QTest::qWait(30);
-        tile_->setInterval(100);
+    // Writing the same value does not restart the count: 30 ms later the timer is still that
+    // much nearer its tick. No events are processed meanwhile, so it cannot tick in between.
+    const QTimer* timer = tile_->findChild<QTimer*>();
+    const int before = timer->remainingTime();
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 30) {
     }
-    QVERIFY(ticks.count() >= 2);
+    tile_->setInterval(100);
+    QVERIFY(timer->remainingTime() <= before - 25);
     tile_->setInterval(0);
     QVERIFY(!tile_->timerActive());
     tile_->setInterval(10);

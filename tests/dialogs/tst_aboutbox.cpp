@@ -1,4 +1,3 @@
-#include "app/AppConstants.h"
 #include "dialogs/ZovoZadAbout.h"
 #include "platform/ClickableLabel.h"
 #include "platform/MemoryStatus.h"
@@ -74,7 +73,7 @@ void TestAboutBox::dialogShowsFiguresAndNotes() {
     QCOMPARE(lines[2], QStringLiteral("Abre los archivos del tipo 12 imágenes BMP y arrastra cada "
                                       "vista a su posición "));
     QVERIFY(lines[4].isEmpty());
-    QVERIFY(box.findChild<QLabel*>("Label7")->text().contains(AppConstants::AuthorWebPage));
+    QVERIFY(box.findChild<QLabel*>("Label7")->text().contains(TAboutBox::AuthorWebPage));
 }
 
 void TestAboutBox::creditLineTriesThreeWays_data() {
@@ -82,7 +81,7 @@ void TestAboutBox::creditLineTriesThreeWays_data() {
     QTest::addColumn<QStringList>("browsers");
     QTest::addColumn<QStringList>("expectedCalls");
     QTest::addColumn<bool>("message");
-    const QString url = AppConstants::AuthorWebPage;
+    const QString url = TAboutBox::AuthorWebPage;
     QTest::newRow("desktop handler opens it")
         << 0 << QStringList{"firefox", "chromium"} << QStringList{"xdg-open|" + url} << false;
     QTest::newRow("first browser") << 3 << QStringList{"firefox", "chromium"}

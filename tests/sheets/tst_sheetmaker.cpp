@@ -95,7 +95,7 @@ void TestSheetMaker::cornerCubeLandsInTheRightCornerOfEveryView() {
     const SolidModel model = SolidModel::parse(QString::fromLatin1(kCornerCube));
     const SolidModel second = quarterTurn ? model.quarterTurn() : model;
     const SheetMaker::Sheet sheet = SheetMaker::make(model, second);
-    QCOMPARE(sheet.strip.size(), QSize(1200, 100));
+    QCOMPARE(sheet.strip.size(), QSize(BoardModel::SheetWidth, BoardModel::SheetHeight));
     const QList<int> plans{1, 6, 7, 12}; // the views from above and below
     for (int i = 1; i <= 12; ++i) {
         const QImage view = viewOf(sheet.strip, i);
@@ -238,7 +238,7 @@ void TestSheetMaker::libraryHasTwentySheetsWithoutTwins() {
     QVERIFY2(sheets.size() >= 20, qPrintable(sheets.join(' ')));
     for (const QString& name : sheets) {
         const QImage strip(library.filePath(name));
-        QCOMPARE(strip.size(), QSize(1200, 100));
+        QCOMPARE(strip.size(), QSize(BoardModel::SheetWidth, BoardModel::SheetHeight));
         for (int i = 1; i <= 12; ++i)
             for (int j = i + 1; j <= 12; ++j)
                 QVERIFY2(viewOf(strip, i) != viewOf(strip, j),

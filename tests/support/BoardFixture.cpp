@@ -1,8 +1,13 @@
 #include "BoardFixture.h"
 
+#include "app/AppConstants.h"
+
+#include <QGuiApplication>
+
 BoardFixture::BoardFixture() {
     driver_.expectAndClose();
-    form_ = std::make_unique<TForm1>();
+    QGuiApplication::setApplicationDisplayName(AppConstants::ApplicationTitle);
+    form_ = std::make_unique<TForm1>(random_);
     form_->show();
     if (!QTest::qWaitForWindowExposed(form_.get()))
         qWarning("BoardFixture: the main window was never exposed");
@@ -11,6 +16,14 @@ BoardFixture::BoardFixture() {
 void BoardFixture::freezeTiles() {
     for (int i = 1; i <= 12; ++i)
         form_->Vista(i)->setInterval(0);
+}
+
+bool BoardFixture::glide(int i) {
+    TAnimatedZovoZad* tile = form_->Vista(i);
+    const QPoint destination(tile->DestinyX(), tile->DestinyY());
+    for (int step = 0; step < 1000 && tile->pos() != destination; ++step)
+        tile->TimerTick();
+    return tile->pos() == destination;
 }
 
 void BoardFixture::place(int i, QPoint p) {

@@ -4,23 +4,37 @@
 #include "controls/TAnimatedZovoZad.h"
 
 #include "ModalDriver.h"
+#include "ScriptedRandom.h"
 
 #include <QTest>
 
 #include <memory>
 
 // A main window as a pupil gets it: the start-up information dialog answered, then shown.
-// Pointer input goes through the window so that Qt routes it as for a real mouse.
+// Pointer input goes through the window so that Qt routes it as for a real mouse. The deal is
+// fixed: every draw answers 0, so view i rests in home slot i + 1 and view 12 in slot 1, and
+// every glide step is 10 pixels.
 class BoardFixture {
 public:
     BoardFixture();
 
+    // Home slot of view i in the fixed deal.
+    static int fixedSlot(int view) { return view % 12 + 1; }
+
     TForm1& form() { return *form_; }
     QWindow* window() const { return form_->windowHandle(); }
     ModalDriver& driver() { return driver_; }
+    // The window's generator. Tiles draw from it on every glide step: freeze them before
+    // scripting a deal.
+    ScriptedRandom& random() { return random_; }
+    // Draws that make the next shuffle put every view i in home slot i.
+    static QList<int> identityDeal() { return {11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0}; }
 
     // Stops every glide so that tiles stay where a test puts them.
     void freezeTiles();
+    // Runs tile i's glide step by step, as its timer would, until it rests at its destination;
+    // false when it has not arrived within a generous number of steps.
+    bool glide(int i);
     // Puts tile i with its top-left corner at p.
     void place(int i, QPoint p);
     // Centre of tile i in window coordinates.
@@ -33,6 +47,7 @@ public:
     QRgb pixelAt(QPoint p) const;
 
 private:
+    ScriptedRandom random_;
     ModalDriver driver_;
     std::unique_ptr<TForm1> form_;
 };

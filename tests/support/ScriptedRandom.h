@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/RandomSource.h"
+#include "model/RandomSource.h"
 
 #include <QList>
 
@@ -15,6 +15,9 @@ public:
         const int answer = answers_.isEmpty() ? 0 : answers_.takeFirst();
         return answer;
     }
+
+    // Answers to give after those already queued.
+    void queue(const QList<int>& answers) { answers_ += answers; }
 
     QStringList calls;
 

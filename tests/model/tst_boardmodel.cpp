@@ -1,7 +1,6 @@
-#include "board/BoardModel.h"
-#include "platform/Random.h"
-
 #include "ScriptedRandom.h"
+#include "SeededRandom.h"
+#include "model/BoardModel.h"
 
 #include <QtTest>
 
@@ -23,9 +22,10 @@ private slots:
 
 void TestBoardModel::shuffleIsAlwaysAPermutation() {
     BoardModel model;
+    SeededRandom random;
     QSet<QList<int>> deals;
     for (int run = 0; run < 500; ++run) {
-        model.baraja(Random::shared());
+        model.baraja(random);
         QList<int> deal;
         for (int i = 1; i <= 12; ++i)
             deal.append(model.orden(i));
@@ -34,7 +34,7 @@ void TestBoardModel::shuffleIsAlwaysAPermutation() {
         QCOMPARE(sorted, QList<int>({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
         deals.insert(deal);
     }
-    // 500 deals out of 12! arrangements: nearly all must differ.
+    // 500 deals out of 12! arrangements from a fair source: nearly all differ.
     QVERIFY(deals.size() > 490);
 }
 

@@ -1,6 +1,6 @@
-#include "board/BoardModel.h"
+#include "model/BoardModel.h"
 
-#include "platform/RandomSource.h"
+#include "model/RandomSource.h"
 
 #include <cassert>
 #include <cmath>
@@ -96,4 +96,12 @@ BoardPoint BoardModel::homeSlot(int view) const {
 
 std::int32_t BoardModel::orden(int view) const {
     return orden_.at(slotIndex(view));
+}
+
+bool BoardModel::recordCorrection(std::int32_t right) {
+    Corregido = true;
+    if (TotalVistas <= 0)
+        return false;
+    Aciertos += right;
+    return true;
 }

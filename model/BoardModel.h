@@ -19,8 +19,12 @@ struct BoardPoint {
 // and the shuffle of home slots. View i belongs on panel i; both run from 1 to 12.
 class BoardModel {
 public:
+    // The one place that fixes the size of a view, a sheet strip and the board colour: the
+    // window, the sheet maker, the built-in artwork and the tests all read them from here.
     static constexpr int ViewSize = 100;
     static constexpr int ViewCount = 12;
+    static constexpr int SheetWidth = ViewCount * ViewSize;
+    static constexpr int SheetHeight = ViewSize;
     static constexpr int Pitch = 104;
 
     // Colours as 0xRRGGBB.
@@ -47,6 +51,12 @@ public:
     std::int32_t orden(int view) const;
 
     std::optional<int> percentage() const { return percentage(Aciertos, TotalVistas); }
+
+    // A sheet opened by the pupil was dealt: its twelve views count towards the score.
+    void sheetDealt() { TotalVistas += ViewCount; }
+    // Marks the deal graded; the right views count only once a sheet was opened. Returns
+    // whether the score changed hands, that is, whether it has to be shown again.
+    bool recordCorrection(std::int32_t right);
 
     bool Corregido = false;
     std::int32_t Aciertos = 0;

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// Where the program finds and keeps its files.
+namespace SheetFiles {
+
+// result.txt in the home folder, where "Enviar" writes the report.
+QString resultsFilePath();
+// The folder of the sheets that come with the program, installed or in the build tree; empty
+// when there is none.
+QString libraryFolder();
+// A sheet's companion picture: the sheet's name less its last four characters (".bmp"), then
+// the letter and ".bmp". Names shorter than four characters lose what they have.
+QString companionPath(const QString& sheetPath, char letter);
+
+} // namespace SheetFiles

@@ -1,0 +1,118 @@
+#include "model/BoardModel.h"
+#include "model/Report.h"
+#include "model/SheetFiles.h"
+
+#include <QtTest>
+
+// The exercise rules that the main window only displays: what a dealt sheet and a correction
+// do to the score, the report block, and the names of a sheet's files.
+class TestReportRules : public QObject {
+    Q_OBJECT
+
+private slots:
+    void correctionCountsOnlyOpenedSheets_data();
+    void correctionCountsOnlyOpenedSheets();
+    void scoreLine_data();
+    void scoreLine();
+    void blockHasFiveLinesAndKeepsThePupilTextsWhole();
+    void reportKeepsEveryBlockOfTheRun();
+    void companionPath_data();
+    void companionPath();
+};
+
+void TestReportRules::correctionCountsOnlyOpenedSheets_data() {
+    QTest::addColumn<int>("sheets");
+    QTest::addColumn<QList<int>>("corrections");
+    QTest::addColumn<int>("aciertos");
+    QTest::addColumn<int>("total");
+    QTest::newRow("built-in deal only") << 0 << QList<int>{7} << 0 << 0;
+    QTest::newRow("one sheet") << 1 << QList<int>{7} << 7 << 12;
+    QTest::newRow("two sheets, graded twice") << 2 << QList<int>{12, 5} << 17 << 24;
+}
+
+void TestReportRules::correctionCountsOnlyOpenedSheets() {
+    QFETCH(int, sheets);
+    QFETCH(QList<int>, corrections);
+    QFETCH(int, aciertos);
+    QFETCH(int, total);
+    BoardModel model;
+    for (int s = 0; s < sheets; ++s)
+        model.sheetDealt();
+    for (int right : corrections)
+        QCOMPARE(model.recordCorrection(right), sheets > 0);
+    QVERIFY(model.Corregido);
+    QCOMPARE(model.Aciertos, aciertos);
+    QCOMPARE(model.TotalVistas, total);
+}
+
+void TestReportRules::scoreLine_data() {
+    QTest::addColumn<int>("aciertos");
+    QTest::addColumn<int>("total");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("10 of 12") << 10 << 12 << "Aciertos: 10 de 12 (83 %)";
+    QTest::newRow("3 of 24, half to even") << 3 << 24 << "Aciertos: 3 de 24 (12 %)";
+    QTest::newRow("9 of 24, half to even") << 9 << 24 << "Aciertos: 9 de 24 (38 %)";
+    QTest::newRow("18 of 12, not held to 100") << 18 << 12 << "Aciertos: 18 de 12 (150 %)";
+    QTest::newRow("nothing opened yet") << 0 << 0 << "Aciertos: 0 de 0 (0 %)";
+}
+
+void TestReportRules::scoreLine() {
+    QFETCH(int, aciertos);
+    QFETCH(int, total);
+    QFETCH(QString, line);
+    QCOMPARE(Report::scoreLine(aciertos, total), line);
+}
+
+void TestReportRules::blockHasFiveLinesAndKeepsThePupilTextsWhole() {
+    BoardModel model;
+    model.NombreAlumno = QStringLiteral("Ana\u00a0María");
+    model.Aciertos = 10;
+    model.TotalVistas = 12;
+    QCOMPARE(
+        Report::block(model),
+        QStringList({QStringLiteral("Práctica de Revadiz Ivuvode "),
+                     QStringLiteral("Alumno: Ana\u00a0María"), QStringLiteral("Grupo : "),
+                     QString(46, QLatin1Char('_')), QStringLiteral("Aciertos: 10 de 12 (83 %)")}));
+}
+
+void TestReportRules::reportKeepsEveryBlockOfTheRun() {
+    BoardModel model;
+    Report report;
+    report.append(Report::block(model));
+    model.sheetDealt();
+    model.recordCorrection(6);
+    report.append(Report::block(model));
+    QCOMPARE(report.lines().size(), 10);
+    QCOMPARE(report.lines().at(4), QStringLiteral("Aciertos: 0 de 0 (0 %)"));
+    QCOMPARE(report.lines().at(9), QStringLiteral("Aciertos: 6 de 12 (50 %)"));
+}
+
+void TestReportRules::companionPath_data() {
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::newRow("usual") << "/h/pieza.bmp"
+                           << "/h/piezaA.bmp"
+                           << "/h/piezaB.bmp";
+    // The last four characters go whatever they are.
+    QTest::newRow("capital extension") << "/h/P.BMP"
+                                       << "/h/PA.bmp"
+                                       << "/h/PB.bmp";
+    QTest::newRow("no extension") << "/h/hojas"
+                                  << "/h/hA.bmp"
+                                  << "/h/hB.bmp";
+    QTest::newRow("shorter than four") << "ab"
+                                       << "A.bmp"
+                                       << "B.bmp";
+}
+
+void TestReportRules::companionPath() {
+    QFETCH(QString, sheet);
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QCOMPARE(SheetFiles::companionPath(sheet, 'A'), a);
+    QCOMPARE(SheetFiles::companionPath(sheet, 'B'), b);
+}
+
+QTEST_GUILESS_MAIN(TestReportRules)
+#include "tst_reportrules.moc"
