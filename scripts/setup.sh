@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need; only what is missing.
+# Installs the Debian packages that building, running and testing need, and any further ones
+# named on the command line; only what is missing.
+#   scripts/setup.sh [PACKAGE...]
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation2 fonts-comic-neue
-          fonts-urw-base35 xdg-utils)
+          fonts-urw-base35 xdg-utils clang-format "$@")
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -4,9 +4,9 @@
 #include "sheets/SolidModel.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QCoreApplication>
 
 #include <cstdio>
 #include <optional>
