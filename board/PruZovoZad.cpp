@@ -2,6 +2,7 @@
 
 #include "ui_PruZovoZad.h"
 
+#include "board/MailNotices.h"
 #include "board/SheetCutter.h"
 #include "controls/QuorEmail.h"
 #include "controls/TAnimatedZovoZad.h"
@@ -123,6 +124,12 @@ void TForm1::connectHandlers() {
     };
     ui->QuorMail1->OnEndDocument = [this](TQuorMail* s, const QString& doc) {
         QuorMail1EndDocument(s, doc);
+    };
+    ui->QuorMail1->OnCancelSend = [this](TQuorMail* s, const QString& doc) {
+        QuorMail1CancelSend(s, doc);
+    };
+    ui->QuorMail1->OnErrorSend = [this](TQuorMail* s, std::uint32_t code, const QString& text) {
+        QuorMail1ErrorSend(s, code, text);
     };
 }
 
@@ -378,21 +385,18 @@ void TForm1::Op1Click(QObject*) {
 }
 
 void TForm1::QuorMail1BeginDocument(TQuorMail*, const QString&) {
-    // Four lines, 206 characters; the line breaks are single carriage returns in the text, shown
-    // here as line feeds, which the message box breaks lines at.
-    QString text =
-        QStringLiteral(" Escribe la dirección de correo electrónico y pulsa\r"
-                       "      CONTROL + INTRO para enviar el mensaje\r"
-                       "Para separar varias direcciones de correo usa el carácter < ; >\r"
-                       "       y la tecla <ESC> para anular el envío ");
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Envio de correo"), text, QMessageBox::Ok,
-                    this);
-    box.exec();
+    MailNotices::showInstructions(this);
+}
+
+void TForm1::QuorMail1CancelSend(TQuorMail* sender, const QString&) {
+    // Without a mail program the send ends as cancelled: say so, and where the report is.
+    MailNotices::showNoMailProgram(this, sender->Source());
+}
+
+void TForm1::QuorMail1ErrorSend(TQuorMail* sender, std::uint32_t, const QString& errorMessage) {
+    MailNotices::showMailFailed(this, errorMessage, sender->Source());
 }
 
 void TForm1::QuorMail1EndDocument(TQuorMail*, const QString&) {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Envío de correo"),
-                    QStringLiteral("Mensaje de correo finalizado"), QMessageBox::Ok, this);
-    box.exec();
+    MailNotices::showFinished(this);
 }

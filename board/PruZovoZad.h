@@ -54,6 +54,9 @@ public:
     void Op1Click(QObject* sender);
     void QuorMail1BeginDocument(TQuorMail* sender, const QString& docName);
     void QuorMail1EndDocument(TQuorMail* sender, const QString& docName);
+    void QuorMail1CancelSend(TQuorMail* sender, const QString& docName);
+    void QuorMail1ErrorSend(TQuorMail* sender, std::uint32_t errorNumber,
+                            const QString& errorMessage);
     void OpenClick(QObject* sender);
     void LeerVistas(QObject* sender);
     void Timer1Timer(QObject* sender);

@@ -3,6 +3,7 @@
 #include "ui_DatosAlumno.h"
 
 #include "model/BoardModel.h"
+#include "model/PupilText.h"
 #include "platform/Artwork.h"
 #include "platform/FontSetup.h"
 #include "platform/WindowPlacement.h"
@@ -29,9 +30,9 @@ void TDatosBox::setHeading(const QString& text) {
 
 void TDatosBox::BitBtn1Click(QObject*) {
     if (!ui->Alumno->text().isEmpty())
-        model_.NombreAlumno = ui->Alumno->text();
+        model_.NombreAlumno = PupilText::normalized(ui->Alumno->text());
     if (!ui->curso->text().isEmpty())
-        model_.CursoGrupo = ui->curso->text();
+        model_.CursoGrupo = PupilText::normalized(ui->curso->text());
     close();
 }
 

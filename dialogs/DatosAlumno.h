@@ -20,7 +20,7 @@ public:
 
     // The caption of the dialog's heading label.
     void setHeading(const QString& text);
-    // Stores each text that is not empty, exactly as typed, and closes the dialog.
+    // Stores each text that is not empty, kept to one line, and closes the dialog.
     void BitBtn1Click(QObject* sender);
 
 protected:

@@ -44,7 +44,10 @@ QByteArray convert(const char* to, const char* from, const QByteArray& input) {
 } // namespace
 
 QByteArray Windows1252::encode(const QString& text) {
-    return convert("WINDOWS-1252", "UTF-8", text.toUtf8());
+    // Composed first, so that a letter and its combining accent become the one character that
+    // Windows-1252 holds; what it does not hold is transliterated where iconv knows how.
+    return convert("WINDOWS-1252//TRANSLIT", "UTF-8",
+                   text.normalized(QString::NormalizationForm_C).toUtf8());
 }
 
 QString Windows1252::decode(const QByteArray& bytes) {

@@ -32,7 +32,11 @@ private slots:
     void cleanup();
     void sendWritesTheReportAndFramesTheComposeWindow();
     void twoPressesGiveTenLinesInWindows1252();
+    void failedSendIsTold_data();
+    void failedSendIsTold();
     void withoutPupilDataLinesEndWithTheirBlank();
+    void pupilNamesReachTheFileAsOneLine_data();
+    void pupilNamesReachTheFileAsOneLine();
     void unwritableHomeShowsTheErrorAndSendsNothing();
     void datosDialogIsModelessAndSingle();
     void datosDialogStoresOnlyFilledBoxes_data();
@@ -135,13 +139,73 @@ void TestReport::twoPressesGiveTenLinesInWindows1252() {
     QCOMPARE(programs_->recordedRuns().size(), 2);
 }
 
+void TestReport::failedSendIsTold_data() {
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("no mail client") << 3 << "No se ha encontrado ningún programa de correo.";
+    QTest::newRow("xdg-email failed") << 1 << "El programa de correo no ha podido preparar";
+    QTest::newRow("xdg-email action failed") << 4 << "El programa de correo no ha podido preparar";
+    QTest::newRow("sent") << 0 << "";
+}
+
+void TestReport::failedSendIsTold() {
+    QFETCH(int, exitCode);
+    QFETCH(QString, told);
+    programs_.reset(); // the old stand-ins put PATH back as they go
+    programs_ = std::make_unique<FakePrograms>();
+    programs_->addRecorder(QStringLiteral("xdg-email"), exitCode);
+    BoardFixture& board = *board_;
+    const int before = int(board.driver().texts.size());
+    for (int box = 0; box < (told.isEmpty() ? 2 : 3); ++box)
+        board.driver().expectAndClose();
+    QTest::mouseClick(board.form().findChild<QPushButton*>("Op1"), Qt::LeftButton);
+    const QStringList texts = board.driver().texts.mid(before);
+    QCOMPARE(texts.constLast(), QStringLiteral("Mensaje de correo finalizado"));
+    if (told.isEmpty()) {
+        QCOMPARE(texts.size(), 2);
+    } else {
+        QCOMPARE(texts.size(), 3);
+        QVERIFY2(texts[1].startsWith(told), qPrintable(texts[1]));
+        QVERIFY(texts[1].endsWith(home_->filePath("result.txt")));
+    }
+}
+
 void TestReport::withoutPupilDataLinesEndWithTheirBlank() {
     typeData(QStringLiteral("Zoë Ł"), QString());
     send(*board_);
     const QList<QByteArray> lines = readAll(home_->filePath("result.txt")).split('\n');
-    QCOMPARE(lines.value(1), QByteArray("Alumno: Zo\xeb ?\r"));
+    QCOMPARE(lines.value(1), QByteArray("Alumno: Zo\xeb L\r"));
     QCOMPARE(lines.value(2), QByteArray("Grupo : \r"));
     QCOMPARE(lines.value(4), QByteArray("Aciertos: 0 de 0 (0 %)\r"));
+}
+
+void TestReport::pupilNamesReachTheFileAsOneLine_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("pasted lines") << QStringLiteral("Ana\nGarcía\nLópez")
+                                  << QByteArray("Alumno: Ana Garc\xed"
+                                                "a L\xf3"
+                                                "pez\r");
+    QTest::newRow("no-break space") << QStringLiteral("Ana\u00a0Mar\u00eda")
+                                    << QByteArray("Alumno: Ana\xa0"
+                                                  "Mar\xed"
+                                                  "a\r");
+    QTest::newRow("decomposed accent")
+        << QStringLiteral("Jose\u0301") << QByteArray("Alumno: Jos\xe9\r");
+    // Transliterated as the C.UTF-8 locale of the tests knows how; "?" where it cannot.
+    QTest::newRow("Polish") << QStringLiteral("Łucja") << QByteArray("Alumno: Lucja\r");
+    QTest::newRow("Greek") << QStringLiteral("Σοφία") << QByteArray("Alumno: ?????\r");
+    QTest::newRow("Chinese") << QStringLiteral("李明") << QByteArray("Alumno: ??\r");
+}
+
+void TestReport::pupilNamesReachTheFileAsOneLine() {
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, line);
+    typeData(typed, QStringLiteral("1º"));
+    send(*board_);
+    const QList<QByteArray> lines = readAll(home_->filePath("result.txt")).split('\n');
+    QCOMPARE(lines.size(), 6); // five lines, each ending with CR LF
+    QCOMPARE(lines.value(1), line);
 }
 
 void TestReport::unwritableHomeShowsTheErrorAndSendsNothing() {

@@ -1,4 +1,5 @@
 #include "model/BoardModel.h"
+#include "model/PupilText.h"
 #include "model/Report.h"
 #include "model/SheetFiles.h"
 
@@ -16,6 +17,8 @@ private slots:
     void scoreLine();
     void blockHasFiveLinesAndKeepsThePupilTextsWhole();
     void reportKeepsEveryBlockOfTheRun();
+    void pupilTextKeepsOneLine_data();
+    void pupilTextKeepsOneLine();
     void companionPath_data();
     void companionPath();
 };
@@ -85,6 +88,26 @@ void TestReportRules::reportKeepsEveryBlockOfTheRun() {
     QCOMPARE(report.lines().size(), 10);
     QCOMPARE(report.lines().at(4), QStringLiteral("Aciertos: 0 de 0 (0 %)"));
     QCOMPARE(report.lines().at(9), QStringLiteral("Aciertos: 6 de 12 (50 %)"));
+}
+
+void TestReportRules::pupilTextKeepsOneLine_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("pasted lines") << QStringLiteral("Ana\nGarcía\r\nLópez")
+                                  << QStringLiteral("Ana García López");
+    QTest::newRow("tab and bell") << QStringLiteral("2º\tB\a") << QStringLiteral("2º B ");
+    QTest::newRow("line separator") << QStringLiteral("a\u2028b") << QStringLiteral("a b");
+    QTest::newRow("no-break space kept")
+        << QStringLiteral("Ana\u00a0Mª") << QStringLiteral("Ana\u00a0Mª");
+    QTest::newRow("decomposed accent composed")
+        << QStringLiteral("Jose\u0301") << QStringLiteral("José");
+    QTest::newRow("blanks kept") << QStringLiteral("   ") << QStringLiteral("   ");
+}
+
+void TestReportRules::pupilTextKeepsOneLine() {
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QCOMPARE(PupilText::normalized(typed), stored);
 }
 
 void TestReportRules::companionPath_data() {

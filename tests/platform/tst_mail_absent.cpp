@@ -4,6 +4,7 @@
 #include "BoardFixture.h"
 #include "FakePrograms.h"
 
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -16,7 +17,7 @@ class TestMailAbsent : public QObject {
 private slots:
     void initTestCase();
     void absentFacilityIsACancel();
-    void reportGoesStraightToTheClosingBox();
+    void noMailProgramIsToldAndItsFolderOpens();
 
 private:
     std::unique_ptr<FakePrograms> programs_;
@@ -25,6 +26,7 @@ private:
 
 void TestMailAbsent::initTestCase() {
     programs_ = std::make_unique<FakePrograms>();
+    programs_->add(QStringLiteral("xdg-open"), 0);
 }
 
 void TestMailAbsent::absentFacilityIsACancel() {
@@ -48,17 +50,31 @@ void TestMailAbsent::absentFacilityIsACancel() {
     QVERIFY(programs_->recordedRuns().isEmpty());
 }
 
-void TestMailAbsent::reportGoesStraightToTheClosingBox() {
+void TestMailAbsent::noMailProgramIsToldAndItsFolderOpens() {
     const QByteArray savedHome = qgetenv("HOME");
     qputenv("HOME", dir_.path().toLocal8Bit());
     BoardFixture board;
     board.driver().expectAndClose();
+    board.driver().expect([](QWidget* modal) {
+        for (QAbstractButton* button : qobject_cast<QMessageBox*>(modal)->buttons()) {
+            if (button->text() == QStringLiteral("Abrir la carpeta"))
+                button->click();
+        }
+    });
     board.driver().expectAndClose();
     QTest::mouseClick(board.form().findChild<QPushButton*>("Op1"), Qt::LeftButton);
     qputenv("HOME", savedHome);
     QCOMPARE(board.driver().titles.mid(1),
-             QStringList({QStringLiteral("Envio de correo"), QStringLiteral("Envío de correo")}));
-    QVERIFY(QFile::exists(dir_.filePath("result.txt")));
+             QStringList({QStringLiteral("Envio de correo"), QStringLiteral("Envío de correo"),
+                          QStringLiteral("Envío de correo")}));
+    const QString report = dir_.filePath("result.txt");
+    QCOMPARE(board.driver().texts.value(2),
+             QStringLiteral("No se ha encontrado ningún programa de correo. El informe se ha "
+                            "guardado en ") +
+                 report);
+    QCOMPARE(board.driver().texts.value(3), QStringLiteral("Mensaje de correo finalizado"));
+    QVERIFY(QFile::exists(report));
+    QTRY_COMPARE(programs_->calls(), QStringList{"xdg-open|" + dir_.path()});
 }
 
 QTEST_MAIN(TestMailAbsent)
