@@ -154,22 +154,30 @@ void TestPlatformUnits::bmpIsRefused() {
 void TestPlatformUnits::windows1252_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("readsBack");
     QTest::newRow("Spanish letters") << QStringLiteral("Iñaki Muñoz, 2º")
                                      << QByteArray("I\xf1"
                                                    "aki Mu\xf1"
-                                                   "oz, 2\xba");
-    QTest::newRow("euro and quotes") << QStringLiteral("€ “x”") << QByteArray("\x80 \x93x\x94");
+                                                   "oz, 2\xba")
+                                     << true;
+    QTest::newRow("euro and quotes")
+        << QStringLiteral("€ “x”") << QByteArray("\x80 \x93x\x94") << true;
     QTest::newRow("no-break space kept") << QStringLiteral("a\u00a0b")
                                          << QByteArray("a\xa0"
-                                                       "b");
-    QTest::newRow("unknown letter") << QStringLiteral("Ł") << QByteArray("?");
+                                                       "b")
+                                         << true;
+    QTest::newRow("decomposed accent composed")
+        << QStringLiteral("e\u0301") << QByteArray("\xe9") << false;
+    QTest::newRow("transliterated") << QStringLiteral("Ł") << QByteArray("L") << false;
+    QTest::newRow("no way to write it") << QStringLiteral("李") << QByteArray("?") << false;
 }
 
 void TestPlatformUnits::windows1252() {
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
+    QFETCH(bool, readsBack);
     QCOMPARE(Windows1252::encode(text), bytes);
-    if (!bytes.contains('?'))
+    if (readsBack)
         QCOMPARE(Windows1252::decode(bytes), text);
 }
 
