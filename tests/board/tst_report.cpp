@@ -173,7 +173,9 @@ void TestReport::unwritableHomeShowsTheErrorAndSendsNothing() {
     QTest::mouseClick(board_->form().findChild<QPushButton*>("Op1"), Qt::LeftButton);
     QCOMPARE(board_->driver().titles.constLast(), QStringLiteral("Revadiz Ivuvode"));
     QVERIFY(board_->driver().texts.constLast().startsWith(
-        QStringLiteral("Cannot create file \"%1/home/result.txt\".").arg(blocker)));
+        QStringLiteral("No se puede guardar el archivo \"%1/home/result.txt\": la carpeta no "
+                       "existe.")
+            .arg(blocker)));
     QVERIFY(programs_->recordedRuns().isEmpty());
     // The block stays in the buffer: once the home can be written, both blocks are saved.
     qputenv("HOME", home_->path().toLocal8Bit());
