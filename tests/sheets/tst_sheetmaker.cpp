@@ -167,6 +167,19 @@ void TestSheetMaker::invalidModels_data() {
     QTest::newRow("no rows at all") << "# solo un comentario\n" << 2 << 1 << "ninguna fila";
     QTest::newRow("too large to read") << "XXXXXXXXX\n" << 1 << 1 << "legible";
     QTest::newRow("second object faulty") << "XX\nsegundo objeto\nX?\n" << 3 << 2 << "desconocido";
+    // Reading stops at the first row or layer past the limit, before the faults that follow.
+    const QString longRow(SolidModel::MaxWritten + 1, QLatin1Char('X'));
+    QTest::newRow("row too long") << "capa\nX\n" + longRow + "\n?\n"
+                                  << 3 << SolidModel::MaxWritten + 1 << "más de 32 celdas";
+    QTest::newRow("too many rows")
+        << QStringLiteral("X\n").repeated(SolidModel::MaxWritten + 1) + "?\n"
+        << SolidModel::MaxWritten + 1 << 1 << "más de 32 filas";
+    QTest::newRow("too many layers")
+        << QStringLiteral("capa\nX\n").repeated(SolidModel::MaxWritten + 1) + "?\n"
+        << 2 * SolidModel::MaxWritten + 1 << 1 << "más de 32 capas";
+    QTest::newRow("empty margins are not counted")
+        << "capa\n" + QString(20, QLatin1Char('.')) + "XXXXXXXXX" + "\n"
+        << 2 << 1 << "legible";
 }
 
 void TestSheetMaker::invalidModels() {
@@ -198,6 +211,8 @@ void TestSheetMaker::tool_data() {
         << QByteArray("XX.\nXXX\nsegundo objeto\nXX.\nXXX\n") << 1 << "misma posición" << false;
     QTest::newRow("alike after a quarter turn")
         << QByteArray("XX\nXX\n") << 1 << "cuarto de vuelta" << false;
+    QTest::newRow("a 2 MB model") << "capa\n" + QByteArray(2 * 1024 * 1024, 'X') << 1
+                                  << "pasa de 1 MB" << false;
 }
 
 void TestSheetMaker::tool() {
