@@ -59,7 +59,7 @@ void TestReport::init() {
     qputenv("HOME", home_->path().toLocal8Bit());
     programs_.reset();
     programs_ = std::make_unique<FakePrograms>();
-    programs_->addRecorder(QStringLiteral("xdg-email"), 0);
+    programs_->addXdgEmail(0);
     board_ = std::make_unique<BoardFixture>();
     datos_ = new TDatosBox(board_->form().model(), &board_->form());
     board_->form().setDatosBox(datos_);
