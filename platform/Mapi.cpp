@@ -67,8 +67,11 @@ private:
 
 QStringList xdgEmailArguments(const MapiMessage& message) {
     QStringList args{QStringLiteral("--utf8")};
-    args << QStringLiteral("--subject") << text(message.lpszSubject);
-    args << QStringLiteral("--body") << text(message.lpszNoteText);
+    // xdg-email refuses an empty text ("text argument missing"): leave the option out.
+    if (const QString subject = text(message.lpszSubject); !subject.isEmpty())
+        args << QStringLiteral("--subject") << subject;
+    if (const QString body = text(message.lpszNoteText); !body.isEmpty())
+        args << QStringLiteral("--body") << body;
     for (ULONG f = 0; f < message.nFileCount && message.lpFiles; ++f)
         args << QStringLiteral("--attach") << text(message.lpFiles[f].lpszPathName);
     for (ULONG r = 0; r < message.nRecipCount && message.lpRecips; ++r) {

@@ -1,8 +1,7 @@
 #include "platform/Windows1252.h"
 
 #include "platform/AppError.h"
-
-#include <QSaveFile>
+#include "platform/SafeFile.h"
 
 #include <array>
 #include <cerrno>
@@ -58,10 +57,5 @@ void Windows1252::saveLines(const QString& path, const QStringList& lines) {
     QByteArray content;
     for (const QString& line : lines)
         content += encode(line) + "\r\n";
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() ||
-        !file.commit()) {
-        throw AppError(
-            QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString()));
-    }
+    SafeFile::write(path, content);
 }

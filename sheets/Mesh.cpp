@@ -158,8 +158,10 @@ Mesh Mesh::build(const SolidModel& model) {
         }
     }
     for (const auto& [ends, normals] : normalsAt) {
+        // clang 14 lets no lambda capture a structured binding (C++20 allows it).
+        const Normal& first = normals.front();
         const bool bends = std::any_of(normals.begin(), normals.end(),
-                                       [&](const Normal& n) { return n != normals.front(); });
+                                       [&first](const Normal& n) { return n != first; });
         if (bends || normals.size() == 1)
             mesh.edges_.push_back({ends.first, ends.second});
     }

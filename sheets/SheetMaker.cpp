@@ -4,12 +4,15 @@
 #include "Projector.h"
 #include "SolidModel.h"
 
+#include "platform/SafeFile.h"
+
+#include <QBuffer>
 #include <QDir>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSaveFile>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <stdexcept>
 
@@ -96,13 +99,14 @@ void drawSymbol(QPainter& p, QPointF centre, bool firstAngle) {
     p.restore();
 }
 
-void save(const QImage& image, const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "BMP") || !file.commit()) {
-        throw std::runtime_error(QStringLiteral("no se puede escribir %1: %2")
-                                     .arg(path, file.errorString())
-                                     .toStdString());
-    }
+SafeFile::Content bmpFile(const QImage& image, const QString& path) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "BMP"))
+        throw std::runtime_error(
+            QStringLiteral("no se puede codificar %1 como BMP").arg(path).toStdString());
+    return {path, bytes};
 }
 
 } // namespace
@@ -218,10 +222,13 @@ SheetMaker::Sheet SheetMaker::make(const SolidModel& first, const SolidModel& se
 
 void SheetMaker::write(const Sheet& sheet, const QString& folder, const QString& name) {
     const QDir dir(folder);
-    if (!dir.exists() && !QDir().mkpath(folder))
-        throw std::runtime_error(
-            QStringLiteral("no se puede crear la carpeta %1").arg(folder).toStdString());
-    save(sheet.strip, dir.filePath(name + QStringLiteral(".bmp")));
-    save(sheet.pictureA, dir.filePath(name + QStringLiteral("A.bmp")));
-    save(sheet.pictureB, dir.filePath(name + QStringLiteral("B.bmp")));
+    errno = 0;
+    if (!dir.exists() && !QDir().mkpath(folder)) {
+        throw std::runtime_error(QStringLiteral("no se puede crear la carpeta %1: %2")
+                                     .arg(folder, SafeFile::reason(errno))
+                                     .toStdString());
+    }
+    SafeFile::writeAll({bmpFile(sheet.strip, dir.filePath(name + QStringLiteral(".bmp"))),
+                        bmpFile(sheet.pictureA, dir.filePath(name + QStringLiteral("A.bmp"))),
+                        bmpFile(sheet.pictureB, dir.filePath(name + QStringLiteral("B.bmp")))});
 }

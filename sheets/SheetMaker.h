@@ -40,6 +40,7 @@ public:
     static int scaleFor(const SolidModel& model);
     static QImage drawView(const SolidModel& model, View view, int scale);
     static QImage drawPicture(const SolidModel& model, bool firstAngle);
-    // Writes NAME.bmp, NAMEA.bmp and NAMEB.bmp into the folder; raises std::runtime_error.
+    // Writes NAME.bmp, NAMEA.bmp and NAMEB.bmp into the folder, all three or none, the old ones
+    // kept on failure; raises std::runtime_error or AppError.
     static void write(const Sheet& sheet, const QString& folder, const QString& name);
 };

@@ -60,36 +60,51 @@ void SolidModel::set(int x, int y, int z, Cell cell) {
     cells_[std::size_t((z * sizeY_ + y) * sizeX_ + x)] = cell;
 }
 
-SolidModel SolidModel::parse(const QString& text, int firstLine) {
-    const QStringList lines = text.split(QLatin1Char('\n'));
+// The model's lines as written, sorted into its title and its layers of rows of cells.
+struct SolidModel::Text {
     QString title;
-    std::vector<std::vector<Row>> layers(1);
+    std::vector<std::vector<Row>> layers;
+};
+
+SolidModel::Text SolidModel::read(const QString& text, int firstLine) {
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    Text result;
+    result.layers.emplace_back();
     for (int n = 0; n < lines.size(); ++n) {
-        QString line = lines[n];
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        const QString trimmed = line.trimmed();
+        const QString trimmed = lines[n].trimmed();
+        const int line = firstLine + n;
         if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#')))
             continue;
         if (isTitleLine(trimmed)) {
-            title = trimmed.mid(trimmed.indexOf(QLatin1Char(':')) + 1).trimmed();
+            result.title = trimmed.mid(trimmed.indexOf(QLatin1Char(':')) + 1).trimmed();
         } else if (isLayerLine(trimmed)) {
-            if (!layers.back().empty())
-                layers.emplace_back();
+            if (result.layers.back().empty())
+                continue;
+            if (int(result.layers.size()) == MaxWritten)
+                throw ModelError(line, 1, QStringLiteral("hay más de %1 capas").arg(MaxWritten));
+            result.layers.emplace_back();
+        } else if (int(result.layers.back().size()) == MaxWritten) {
+            throw ModelError(line, 1,
+                             QStringLiteral("esta capa tiene más de %1 filas").arg(MaxWritten));
+        } else if (trimmed.size() > MaxWritten) {
+            throw ModelError(line, MaxWritten + 1,
+                             QStringLiteral("esta fila tiene más de %1 celdas").arg(MaxWritten));
         } else {
-            layers.back().push_back(Row{firstLine + n, line.trimmed()});
+            result.layers.back().push_back(Row{line, trimmed});
         }
     }
-    if (layers.back().empty())
-        layers.pop_back();
-    if (layers.empty())
+    if (result.layers.back().empty())
+        result.layers.pop_back();
+    if (result.layers.empty())
         throw ModelError(firstLine + int(lines.size()) - 1, 1,
                          QStringLiteral("el modelo no tiene ninguna fila de celdas"));
+    return result;
+}
 
-    const Row& first = layers.front().front();
-    const int width = int(first.text.size());
-    const int depth = int(layers.front().size());
-    for (const auto& layer : layers) {
+void SolidModel::checkShape(const Text& text) {
+    const int width = int(text.layers.front().front().text.size());
+    const int depth = int(text.layers.front().size());
+    for (const auto& layer : text.layers) {
         if (int(layer.size()) != depth) {
             throw ModelError(layer.front().line, 1,
                              QStringLiteral("esta capa tiene %1 filas y la primera tiene %2")
@@ -105,11 +120,16 @@ SolidModel SolidModel::parse(const QString& text, int firstLine) {
             }
         }
     }
-    SolidModel model(width, depth, int(layers.size()));
-    model.title_ = title;
+}
+
+SolidModel SolidModel::fill(const Text& text) {
+    const int width = int(text.layers.front().front().text.size());
+    const int depth = int(text.layers.front().size());
+    SolidModel model(width, depth, int(text.layers.size()));
+    model.title_ = text.title;
     bool any = false;
     for (int z = 0; z < model.sizeZ_; ++z) {
-        const auto& layer = layers[std::size_t(z)];
+        const auto& layer = text.layers[std::size_t(z)];
         for (int r = 0; r < depth; ++r) {
             const Row& row = layer[std::size_t(r)];
             // Rows are written as seen from above: the first row is the back.
@@ -128,17 +148,27 @@ SolidModel SolidModel::parse(const QString& text, int firstLine) {
         }
     }
     if (!any)
-        throw ModelError(first.line, 1,
+        throw ModelError(text.layers.front().front().line, 1,
                          QStringLiteral("el modelo está vacío: no hay ninguna celda llena"));
-    SolidModel result = model.trimmed();
-    const int largest = std::max({result.sizeX_, result.sizeY_, result.sizeZ_});
+    return model;
+}
+
+void SolidModel::checkSize(int line) const {
+    const int largest = std::max({sizeX_, sizeY_, sizeZ_});
     if (largest > MaxSize) {
-        throw ModelError(first.line, 1,
+        throw ModelError(line, 1,
                          QStringLiteral("el objeto mide %1 celdas; en un cuadro de 100 píxeles "
                                         "caben como mucho %2 a una escala legible")
                              .arg(largest)
                              .arg(MaxSize));
     }
+}
+
+SolidModel SolidModel::parse(const QString& text, int firstLine) {
+    const Text read = SolidModel::read(text, firstLine);
+    checkShape(read);
+    const SolidModel result = fill(read).trimmed();
+    result.checkSize(read.layers.front().front().line);
     return result;
 }
 

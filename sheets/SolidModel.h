@@ -19,6 +19,11 @@ public:
     };
 
     static constexpr int MaxSize = 8; // cells along any axis, for a readable scale in 100 pixels
+    // Rows, cells of a row and layers as written, empty margins included; reading stops at the
+    // first one past it.
+    static constexpr int MaxWritten = 4 * MaxSize;
+    // A model file is a few hundred bytes; anything near this is not one.
+    static constexpr qint64 MaxFileBytes = 1024 * 1024;
 
     // Parses the text format of the teachers' guide; raises ModelError naming line and column.
     // firstLine: the file line on which the text starts, for the messages.
@@ -36,7 +41,13 @@ public:
     bool sameShapeAs(const SolidModel& other) const;
 
 private:
+    struct Text;
+
     SolidModel(int sx, int sy, int sz);
+    static Text read(const QString& text, int firstLine);
+    static void checkShape(const Text& text);
+    static SolidModel fill(const Text& text);
+    void checkSize(int line) const;
     void set(int x, int y, int z, Cell cell);
     SolidModel trimmed() const;
 

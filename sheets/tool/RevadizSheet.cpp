@@ -35,8 +35,16 @@ std::optional<std::vector<SolidModel>> readModels(const QString& path) {
         say(QStringLiteral("%1: no se puede leer: %2").arg(path, file.errorString()));
         return std::nullopt;
     }
+    // Never more than the limit is read: the file may be huge, or a pipe that never ends.
+    const QByteArray bytes = file.read(SolidModel::MaxFileBytes + 1);
+    if (bytes.size() > SolidModel::MaxFileBytes) {
+        say(QStringLiteral("%1: pasa de %2 MB; un modelo ocupa unos pocos cientos de bytes")
+                .arg(path)
+                .arg(SolidModel::MaxFileBytes / (1024 * 1024)));
+        return std::nullopt;
+    }
     try {
-        return SolidModel::parseObjects(QString::fromUtf8(file.readAll()));
+        return SolidModel::parseObjects(QString::fromUtf8(bytes));
     } catch (const ModelError& error) {
         say(QStringLiteral("%1: %2").arg(path, error.describe()));
         return std::nullopt;

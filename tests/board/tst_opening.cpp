@@ -1,8 +1,11 @@
 #include "board/PruZovoZad.h"
 #include "controls/TAnimatedZovoZad.h"
+#include "platform/AppError.h"
 #include "platform/PictureBox.h"
+#include "platform/PictureLoader.h"
 
 #include "BoardFixture.h"
+#include "PipeWatchdog.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -11,6 +14,10 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -58,6 +65,18 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
+// Something at path that is not a regular file: "pipe", "folder", "device" or "dangling link".
+void makeOther(const QString& path, const QString& kind) {
+    if (kind == "pipe")
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (kind == "folder")
+        QVERIFY(QDir().mkdir(path));
+    else if (kind == "device")
+        QVERIFY(QFile::link(QStringLiteral("/dev/null"), path));
+    else
+        QVERIFY(QFile::link(path + QStringLiteral(".missing"), path));
+}
+
 QList<int> orden(const TForm1& form) {
     QList<int> result;
     for (int i = 1; i <= 12; ++i)
@@ -80,6 +99,10 @@ private slots:
     void sheetsOfOtherSizes();
     void badFiles_data();
     void badFiles();
+    void notRegularFilesAreRefusedUnopened_data();
+    void notRegularFilesAreRefusedUnopened();
+    void pipeChosenAsSheetIsRefused();
+    void pipeAsCompanionIsSkipped();
     void iconLoadsButCannotBeCut();
     void cancelRearmsCorrection();
     void dialogListsSheetsInAnyCase();
@@ -250,6 +273,70 @@ void TestOpening::badFiles() {
     QCOMPARE(form.findChild<QLabel*>("figura")->text(), QString());
     QCOMPARE(form.model().TotalVistas, 0);
     QVERIFY(!form.model().Corregido);
+}
+
+void TestOpening::notRegularFilesAreRefusedUnopened_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("named pipe") << "pipe"
+                                << "Es una tubería con nombre, no un archivo.";
+    QTest::newRow("folder") << "folder"
+                            << "Es una carpeta, no un archivo.";
+    QTest::newRow("device") << "device"
+                            << "Es un dispositivo, no un archivo.";
+    QTest::newRow("dangling link") << "dangling link"
+                                   << "Es un enlace a un archivo que no existe.";
+}
+
+void TestOpening::notRegularFilesAreRefusedUnopened() {
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    const QString path = dir_->filePath("hoja.bmp");
+    makeOther(path, kind);
+    const PipeWatchdog watchdog(path, 5s);
+    QString message;
+    try {
+        PictureLoader::load(path);
+    } catch (const AppError& error) {
+        message = error.message();
+    }
+    QCOMPARE(message, QStringLiteral("Cannot open file \"%1\". %2").arg(path, reason));
+}
+
+void TestOpening::pipeChosenAsSheetIsRefused() {
+    const QString path = dir_->filePath("tuberia.bmp");
+    makeOther(path, "pipe");
+    const PipeWatchdog watchdog(path, 5s);
+    BoardFixture board;
+    board.driver().expect(ModalDriver::chooseFile(path));
+    board.driver().expectAndClose();
+    QTest::mouseClick(board.form().findChild<QPushButton*>("Open"), Qt::LeftButton);
+    QCOMPARE(board.driver().texts.constLast(),
+             QStringLiteral("Cannot open file \"%1\". Es una tubería con nombre, no un archivo.")
+                 .arg(path));
+    QCOMPARE(board.form().model().TotalVistas, 0);
+}
+
+void TestOpening::pipeAsCompanionIsSkipped() {
+    QVERIFY(sheetImage().save(dir_->filePath("obj.bmp"), "BMP"));
+    const QString pipe = dir_->filePath("objA.bmp");
+    makeOther(pipe, "pipe");
+    QVERIFY(solid(QSize(200, 97), qRgb(1, 2, 3)).save(dir_->filePath("objB.bmp"), "BMP"));
+    const PipeWatchdog watchdog(pipe, 5s);
+    BoardFixture board;
+    auto* figura1 = board.form().findChild<PictureBox*>("Figura1");
+    auto* figura2 = board.form().findChild<PictureBox*>("Figura2");
+    const QImage before1 = figura1->picture();
+    const QImage before2 = figura2->picture();
+    board.driver().expect(ModalDriver::chooseFile(dir_->filePath("obj.bmp")));
+    board.driver().expectAndClose(); // for an error box, were one shown
+    QTest::mouseClick(board.form().findChild<QPushButton*>("Open"), Qt::LeftButton);
+    QVERIFY(!watchdog.fired());
+    // Silent, and the first failure ends the step: B is not loaded either.
+    QCOMPARE(board.driver().pending(), 1);
+    QCOMPARE(board.form().model().TotalVistas, 12);
+    QCOMPARE(figura1->picture(), before1);
+    QCOMPARE(figura2->picture(), before2);
 }
 
 void TestOpening::iconLoadsButCannotBeCut() {

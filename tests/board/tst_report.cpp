@@ -61,7 +61,7 @@ void TestReport::init() {
     qputenv("HOME", home_->path().toLocal8Bit());
     programs_.reset();
     programs_ = std::make_unique<FakePrograms>();
-    programs_->addRecorder(QStringLiteral("xdg-email"), 0);
+    programs_->addXdgEmail(0);
     board_ = std::make_unique<BoardFixture>();
     datos_ = new TDatosBox(board_->form().model(), &board_->form());
     board_->form().setDatosBox(datos_);
@@ -153,7 +153,7 @@ void TestReport::failedSendIsTold() {
     QFETCH(QString, told);
     programs_.reset(); // the old stand-ins put PATH back as they go
     programs_ = std::make_unique<FakePrograms>();
-    programs_->addRecorder(QStringLiteral("xdg-email"), exitCode);
+    programs_->addXdgEmail(exitCode);
     BoardFixture& board = *board_;
     const int before = int(board.driver().texts.size());
     for (int box = 0; box < (told.isEmpty() ? 2 : 3); ++box)
@@ -217,7 +217,9 @@ void TestReport::unwritableHomeShowsTheErrorAndSendsNothing() {
     QTest::mouseClick(board_->form().findChild<QPushButton*>("Op1"), Qt::LeftButton);
     QCOMPARE(board_->driver().titles.constLast(), QStringLiteral("Revadiz Ivuvode"));
     QVERIFY(board_->driver().texts.constLast().startsWith(
-        QStringLiteral("Cannot create file \"%1/home/result.txt\".").arg(blocker)));
+        QStringLiteral("No se puede guardar el archivo \"%1/home/result.txt\": la carpeta no "
+                       "existe.")
+            .arg(blocker)));
     QVERIFY(programs_->recordedRuns().isEmpty());
     // The block stays in the buffer: once the home can be written, both blocks are saved.
     qputenv("HOME", home_->path().toLocal8Bit());

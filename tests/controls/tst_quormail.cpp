@@ -76,7 +76,7 @@ void TestQuorMail::init() {
     dir_ = std::make_unique<QTemporaryDir>();
     programs_.reset(); // restores PATH before the next fake folder takes its place
     programs_ = std::make_unique<FakePrograms>();
-    programs_->addRecorder(QStringLiteral("xdg-email"), 0);
+    programs_->addXdgEmail(0);
     form_ = std::make_unique<QWidget>();
     mail_ = new TQuorMail(form_.get());
     source_ = writeFile(*dir_, QStringLiteral("result.txt"), "Aciertos\r\n");
@@ -102,7 +102,7 @@ void TestQuorMail::exitCodesRaiseEventsInOrder_data() {
 void TestQuorMail::exitCodesRaiseEventsInOrder() {
     QFETCH(int, exitCode);
     QFETCH(QStringList, events);
-    programs_->addRecorder(QStringLiteral("xdg-email"), exitCode);
+    programs_->addXdgEmail(exitCode);
     mail_->setSource(source_);
     mail_->setAttachment(true);
     EventLog log(*mail_);
@@ -176,7 +176,7 @@ void TestQuorMail::subjectAndDate_data() {
     QTest::addColumn<QString>("subject");
     QTest::addColumn<bool>("addDate");
     QTest::addColumn<QString>("pattern");
-    QTest::newRow("empty, no date") << "" << false << "^$";
+    QTest::newRow("empty, no date") << "" << false << "^<absent>$";
     QTest::newRow("empty, with date") << "" << true << "^ / \\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d$";
     QTest::newRow("subject with date")
         << "Informe" << true << "^Informe / \\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d$";
@@ -190,9 +190,11 @@ void TestQuorMail::subjectAndDate() {
     mail_->setAttachment(true);
     mail_->setSubject(subject);
     mail_->setAddDate(addDate);
+    EventLog log(*mail_);
     mail_->Send();
     const QString sent = option(programs_->recordedRuns().value(0), "--subject");
     QVERIFY2(QRegularExpression(pattern).match(sent).hasMatch(), qPrintable(sent));
+    QCOMPARE(log.lines, QStringList({"begin " + source_, "end " + source_}));
 }
 
 void TestQuorMail::sendingDateUsesLocaleSeparators() {
@@ -243,7 +245,7 @@ void TestQuorMail::missingSourceRaisesOnlyFileNotExists() {
 void TestQuorMail::bodyMode_data() {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("body");
-    QTest::newRow("empty file") << QByteArray() << "";
+    QTest::newRow("empty file") << QByteArray() << "<absent>";
     QTest::newRow("plain, CR LF") << QByteArray("Alumno: Ana\r\nGrupo : 2B\r\n")
                                   << "Alumno: Ana\r\nGrupo : 2B\r\n";
     QTest::newRow("plain, LF, no final break") << QByteArray("Pr\xe1"
@@ -262,6 +264,7 @@ void TestQuorMail::bodyMode() {
     const QString path = writeFile(*dir_, QStringLiteral("informe.txt"), content);
     mail_->setSource(path);
     mail_->setAttachment(false);
+    EventLog log(*mail_); // its begin handler is replaced below
     QString controlSeen;
     mail_->OnBeginDocument = [&](TQuorMail*, const QString&) {
         const auto controls = form_->findChildren<QPlainTextEdit*>(
@@ -270,6 +273,7 @@ void TestQuorMail::bodyMode() {
                                                                         : QString();
     };
     mail_->Send();
+    QCOMPARE(log.lines, QStringList{"end " + path});
     QVERIFY(!controlSeen.isEmpty());
     QVERIFY(!form_->findChild<QPlainTextEdit*>(controlSeen));
     const QStringList args = programs_->recordedRuns().value(0);

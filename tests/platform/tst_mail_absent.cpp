@@ -43,7 +43,7 @@ void TestMailAbsent::absentFacilityIsACancel() {
     mail.Send();
     QCOMPARE(events, QStringList({"begin", "cancel", "end"}));
     // The decision is not revisited when the helper appears later in the run.
-    programs_->addRecorder(QStringLiteral("xdg-email"), 0);
+    programs_->addXdgEmail(0);
     events.clear();
     mail.Send();
     QCOMPARE(events, QStringList({"begin", "cancel", "end"}));

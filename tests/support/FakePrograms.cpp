@@ -34,12 +34,14 @@ QStringList FakePrograms::calls() const {
     return QString::fromLocal8Bit(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-void FakePrograms::addRecorder(const QString& name, int exitCode) {
-    QFile script(dir_.filePath(name));
+void FakePrograms::addXdgEmail(int exitCode) {
+    QFile script(dir_.filePath(QStringLiteral("xdg-email")));
     script.open(QIODevice::WriteOnly);
     const QString runs = dir_.filePath(QStringLiteral("runs"));
     QDir().mkpath(runs);
-    // Only shell builtins and absolute paths: PATH holds nothing but this folder.
+    // Only shell builtins and absolute paths: PATH holds nothing but this folder. After
+    // recording, an empty text option ends it with status 1, as the real one ends with "text
+    // argument missing".
     script.write(
         QStringLiteral("#!/bin/sh\n"
                        "n=1\n"
@@ -47,6 +49,13 @@ void FakePrograms::addRecorder(const QString& name, int exitCode) {
                        "/bin/mkdir '%1'/$n\n"
                        "i=0\n"
                        "for a in \"$@\"; do i=$((i+1)); printf '%s' \"$a\" > '%1'/$n/$i; done\n"
+                       "previous=\n"
+                       "for a in \"$@\"; do\n"
+                       "  case \"$previous\" in\n"
+                       "    --subject|--body|--cc|--bcc) [ -n \"$a\" ] || exit 1 ;;\n"
+                       "  esac\n"
+                       "  previous=\"$a\"\n"
+                       "done\n"
                        "exit %2\n")
             .arg(runs)
             .arg(exitCode)

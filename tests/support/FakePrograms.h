@@ -13,8 +13,9 @@ public:
     ~FakePrograms();
 
     void add(const QString& name, int exitCode);
-    // Like add, and keeps every argument of each run whole (line breaks included).
-    void addRecorder(const QString& name, int exitCode);
+    // An xdg-email that keeps every argument of each run whole (line breaks included) and, as
+    // the real one, exits 1 when a text option is empty.
+    void addXdgEmail(int exitCode);
     // Arguments of each recorded run, oldest first.
     QList<QStringList> recordedRuns() const;
     QString folder() const { return dir_.path(); }

@@ -1,0 +1,86 @@
+#include "platform/SafeFile.h"
+
+#include "platform/AppError.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <memory>
+#include <vector>
+
+namespace {
+
+[[noreturn]] void fail(const QString& path, const QString& why) {
+    throw AppError(QStringLiteral("No se puede guardar el archivo \"%1\": %2.").arg(path, why));
+}
+
+// Reads errno at once, before anything else can change it.
+[[noreturn]] void failWithErrno(const QSaveFile& file) {
+    const int code = errno;
+    fail(file.fileName(), code != 0 ? SafeFile::reason(code) : file.errorString());
+}
+
+std::unique_ptr<QSaveFile> writeOut(const SafeFile::Content& content) {
+    if (QFileInfo(content.path).isDir())
+        fail(content.path, SafeFile::reason(EISDIR));
+    auto file = std::make_unique<QSaveFile>(content.path);
+    errno = 0;
+    // Unbuffered, so that a write that does not reach the disk fails here; a buffered QSaveFile
+    // loses a failed flush and commits an empty file.
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        failWithErrno(*file);
+    for (qint64 done = 0; done < content.bytes.size();) {
+        const qint64 written =
+            file->write(content.bytes.constData() + done, content.bytes.size() - done);
+        if (written <= 0)
+            failWithErrno(*file);
+        done += written;
+    }
+    return file;
+}
+
+} // namespace
+
+void SafeFile::write(const QString& path, const QByteArray& bytes) {
+    writeAll({Content{path, bytes}});
+}
+
+void SafeFile::writeAll(const QList<Content>& files) {
+    // An uncommitted QSaveFile removes its temporary file when it goes.
+    std::vector<std::unique_ptr<QSaveFile>> written;
+    for (const Content& content : files)
+        written.push_back(writeOut(content));
+    for (const auto& file : written) {
+        errno = 0;
+        if (!file->commit())
+            failWithErrno(*file);
+    }
+}
+
+QString SafeFile::reason(int errorNumber) {
+    switch (errorNumber) {
+    case ENOSPC:
+    case EFBIG:
+    case EDQUOT:
+        return QStringLiteral("no queda espacio en el disco");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("no tiene permiso para escribir en esa carpeta");
+    case EROFS:
+        return QStringLiteral("el disco es de solo lectura");
+    case EISDIR:
+        return QStringLiteral("ya hay una carpeta con ese nombre");
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("la carpeta no existe");
+    case ENAMETOOLONG:
+        return QStringLiteral("el nombre es demasiado largo");
+    case EIO:
+        return QStringLiteral("error de lectura o escritura en el disco");
+    default:
+        return QStringLiteral("error del sistema %1 (%2)")
+            .arg(errorNumber)
+            .arg(qt_error_string(errorNumber));
+    }
+}

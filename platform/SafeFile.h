@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// Writes files whole or not at all: a failure leaves the old files as they were and raises an
+// AppError that names the file and tells the reason in Spanish.
+class SafeFile {
+public:
+    struct Content {
+        QString path;
+        QByteArray bytes;
+    };
+
+    static void write(const QString& path, const QByteArray& bytes);
+    // Every file is written out completely before any of them replaces its old one.
+    static void writeAll(const QList<Content>& files);
+    // The reason for a system error number in Spanish; the system's own words for a rare one.
+    static QString reason(int errorNumber);
+};
