@@ -15,8 +15,8 @@
 #include "platform/FontSetup.h"
 #include "platform/Glyph.h"
 #include "platform/PictureLoader.h"
+#include "platform/ResultsFile.h"
 #include "platform/WindowPlacement.h"
-#include "platform/Windows1252.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -374,7 +374,7 @@ void TForm1::Op1Click(QObject*) {
     for (const QString& line : block)
         ui->Memo1->appendPlainText(line);
     const QString path = SheetFiles::resultsFilePath();
-    Windows1252::saveLines(path, report_.lines());
+    resultsFile_.save(path, report_.lines(), block);
     TQuorMail* mail = ui->QuorMail1;
     mail->setSource(path);
     mail->setAddDate(true);

@@ -2,6 +2,7 @@
 
 #include "model/BoardModel.h"
 #include "model/Report.h"
+#include "platform/ResultsFile.h"
 
 #include <QScopedPointer>
 #include <QWidget>
@@ -88,6 +89,7 @@ private:
     RandomSource& random_;
     BoardModel model_;
     Report report_;
+    ResultsFile resultsFile_;
     QTimer* timer1_;
     std::array<TAnimatedZovoZad*, BoardModel::ViewCount> vistas_{};
     std::array<BoardPanel*, BoardModel::ViewCount> panels_{};

@@ -1,7 +1,6 @@
 #include "platform/Windows1252.h"
 
 #include "platform/AppError.h"
-#include "platform/SafeFile.h"
 
 #include <array>
 #include <cerrno>
@@ -53,9 +52,9 @@ QString Windows1252::decode(const QByteArray& bytes) {
     return QString::fromUtf8(convert("UTF-8", "WINDOWS-1252", bytes));
 }
 
-void Windows1252::saveLines(const QString& path, const QStringList& lines) {
+QByteArray Windows1252::encodeLines(const QStringList& lines) {
     QByteArray content;
     for (const QString& line : lines)
         content += encode(line) + "\r\n";
-    SafeFile::write(path, content);
+    return content;
 }

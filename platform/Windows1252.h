@@ -11,6 +11,6 @@ public:
     // (after the current locale), and becomes "?" otherwise.
     static QByteArray encode(const QString& text);
     static QString decode(const QByteArray& bytes);
-    // Writes the lines, each followed by CR LF, whole or not at all; raises AppError on failure.
-    static void saveLines(const QString& path, const QStringList& lines);
+    // The lines, each followed by CR LF.
+    static QByteArray encodeLines(const QStringList& lines);
 };

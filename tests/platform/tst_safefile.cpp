@@ -1,6 +1,6 @@
 #include "platform/AppError.h"
+#include "platform/ResultsFile.h"
 #include "platform/SafeFile.h"
-#include "platform/Windows1252.h"
 
 #include "FileSizeLimit.h"
 
@@ -100,7 +100,7 @@ void TestSafeFile::failedSaveKeepsTheOldFile() {
         std::optional<FileSizeLimit> limit;
         if (sizeLimit > 0)
             limit.emplace(rlim_t(sizeLimit));
-        Windows1252::saveLines(path, manyLines());
+        ResultsFile().save(path, manyLines(), {});
     } catch (const AppError& error) {
         message = error.message();
     }
