@@ -27,10 +27,11 @@ std::optional<FirstFrameRun::Sample> FirstFrameRun::run(const QString& program,
         process.waitForFinished();
         return std::nullopt;
     }
-    // "first_frame_ns N peak_rss_kb M", as the watcher prints it.
+    // "first_frame_ns N peak_rss_kb M cpu_us C", as the watcher prints it.
     const QStringList fields = QString::fromLatin1(process.readAllStandardOutput())
                                    .split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (fields.size() < 4 || fields[0] != QLatin1String("first_frame_ns"))
+    if (fields.size() < 6 || fields[0] != QLatin1String("first_frame_ns"))
         return std::nullopt;
-    return Sample{fields[1].toDouble() / 1e6 - startMs, fields[3].toDouble() / 1024.0};
+    return Sample{fields[1].toDouble() / 1e6 - startMs, fields[5].toDouble() / 1e3,
+                  fields[3].toDouble() / 1024.0};
 }

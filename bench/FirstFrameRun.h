@@ -9,6 +9,7 @@ class FirstFrameRun {
 public:
     struct Sample {
         double startupMs = 0; // from just before the process starts to its first frame
+        double cpuMs = 0;     // CPU time the process used up to that frame
         double peakRssMb = 0; // peak resident memory up to that frame
     };
 

@@ -24,8 +24,11 @@ void FirstFrameWatcher::reportAndExit() {
     clock_gettime(CLOCK_MONOTONIC, &now);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("first_frame_ns %lld peak_rss_kb %ld\n",
-                static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec, usage.ru_maxrss);
+    const auto cpuUs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000L +
+                       usage.ru_utime.tv_usec + usage.ru_stime.tv_usec;
+    std::printf("first_frame_ns %lld peak_rss_kb %ld cpu_us %ld\n",
+                static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec, usage.ru_maxrss,
+                cpuUs);
     std::fflush(stdout);
     // Nothing after the first frame is measured, so the process skips its own teardown.
     _exit(0);

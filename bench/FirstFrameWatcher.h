@@ -3,7 +3,8 @@
 #include <QObject>
 
 // Watches every event of the process for the first paint of any window; once that frame is
-// out, prints when it happened and the peak resident memory so far, and ends the process.
+// out, prints when it happened, the peak resident memory and the CPU time so far, and ends the
+// process.
 class FirstFrameWatcher : public QObject {
     Q_OBJECT
 

@@ -65,8 +65,26 @@ double median(QList<double> values) {
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
 }
 
-// Our program and the bare Qt window, each started as its own process, in alternated pairs so
-// that both see the same load; one pair first warms the file cache and is not counted.
+struct PairedFigures {
+    QList<double> ours;
+    QList<double> probe;
+    QList<double> ratios; // ours over the probe, pair by pair
+    void add(double mine, double bare) {
+        ours << mine;
+        probe << bare;
+        ratios << mine / bare;
+    }
+};
+
+// Pairs run back to back see the same load, so the median of the pairs' ratios is steadier on a
+// busy machine than the ratio of the two medians.
+void printRatio(const char* what, const PairedFigures& figures) {
+    std::printf("  %s: ours %.1f ms, bare Qt window %.1f ms, ratio %.2f\n", what,
+                median(figures.ours), median(figures.probe), median(figures.ratios));
+}
+
+// Our program and the bare Qt window, each started as its own process, in alternated pairs;
+// one pair first warms the file cache and is not counted.
 void benchAgainstProbe(const QString& probe, int pairs) {
     if (probe.isEmpty() || !QFileInfo(probe).isExecutable()) {
         std::printf("start-up and memory against the bare Qt window: skipped, no probe built "
@@ -75,7 +93,7 @@ void benchAgainstProbe(const QString& probe, int pairs) {
     }
     const QString ours = QStringLiteral(REVADIZ_PROGRAM);
     const QString plugins = QStringLiteral(REVADIZ_BENCH_PLUGINS);
-    QList<double> oursMs, probeMs, oursMb, probeMb;
+    PairedFigures startup, cpu, memory;
     for (int pair = 0; pair <= pairs; ++pair) {
         const bool oursFirst = pair % 2 == 0;
         const auto a = FirstFrameRun::run(oursFirst ? ours : probe, plugins);
@@ -89,18 +107,19 @@ void benchAgainstProbe(const QString& probe, int pairs) {
             continue;
         const auto& mine = oursFirst ? *a : *b;
         const auto& bare = oursFirst ? *b : *a;
-        oursMs << mine.startupMs;
-        probeMs << bare.startupMs;
-        oursMb << mine.peakRssMb;
-        probeMb << bare.peakRssMb;
+        startup.add(mine.startupMs, bare.startupMs);
+        cpu.add(mine.cpuMs, bare.cpuMs);
+        memory.add(mine.peakRssMb, bare.peakRssMb);
     }
-    std::printf("start to first frame of the first window (%s, medians of %d alternated "
-                "pairs): ours %.1f ms, bare Qt window %.1f ms, ratio %.2f\n",
-                qPrintable(QGuiApplication::platformName()), pairs, median(oursMs), median(probeMs),
-                median(oursMs) / median(probeMs));
-    std::printf("peak resident memory up to that frame: ours %.1f MB, bare Qt window %.1f MB, "
-                "difference %+.1f MB\n",
-                median(oursMb), median(probeMb), median(oursMb) - median(probeMb));
+    std::printf("against the bare Qt window (%s, %d alternated pairs, medians), up to the first "
+                "frame of the first window:\n",
+                qPrintable(QGuiApplication::platformName()), pairs);
+    printRatio("time from process start", startup);
+    printRatio("CPU time", cpu);
+    std::printf("  peak resident memory: ours %.1f MB, bare Qt window %.1f MB, difference "
+                "%+.1f MB\n",
+                median(memory.ours), median(memory.probe),
+                median(memory.ours) - median(memory.probe));
 }
 
 void benchDrag(int moves, bool withHandler) {
@@ -156,7 +175,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     const qsizetype probeAt = args.indexOf(QStringLiteral("--probe"));
-    benchAgainstProbe(probeAt > 0 ? args.value(probeAt + 1) : QString(), 9);
+    benchAgainstProbe(probeAt > 0 ? args.value(probeAt + 1) : QString(), 15);
     if (args.contains(QStringLiteral("--startup-only")))
         return 0;
     benchIdle(QCoreApplication::applicationFilePath(), 5);
