@@ -1,5 +1,5 @@
-// Reports the program's start-up time, memory, idle CPU and the cost of one drag step.
-// Run headless: scripts/bench.sh.
+// Reports the program's start-up time and memory against a bare Qt window, its idle CPU, the cost
+// of one drag step and the time to make the sheet library. Run with scripts/bench.sh.
 #include "board/PruZovoZad.h"
 #include "controls/TAnimatedZovoZad.h"
 #include "platform/Random.h"
@@ -7,16 +7,19 @@
 #include "sheets/SolidModel.h"
 
 #include "BoardFixture.h"
+#include "FirstFrameRun.h"
 #include "ModalDriver.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <sys/resource.h>
 
@@ -29,66 +32,94 @@ double cpuSeconds() {
            double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-long peakRssKb() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
-// Seen when the main window paints for the first time.
-class FirstPaint : public QObject {
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !seen) {
-            seen = true;
-            std::printf("painted\n");
-            std::fflush(stdout);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-    bool seen = false;
-};
-
-// The child: starts like the program, answers the information dialog at once, reports the first
-// paint, then idles with the tile timers ticking and reports CPU use and peak memory.
+// The child: starts like the program, answers the information dialog at once, waits for the main
+// window's first paint, then idles with the tile timers ticking and reports its CPU use.
 int runChild(int argc, char** argv, int idleSeconds) {
     QApplication app(argc, argv);
     ModalDriver driver;
     driver.expectAndClose();
     TForm1 form(Random::shared());
-    FirstPaint firstPaint;
-    form.installEventFilter(&firstPaint);
     form.show();
-    if (!QTest::qWaitFor([&] { return firstPaint.seen; }, 5000))
+    if (!QTest::qWaitForWindowExposed(&form, 5000))
         return 1;
     const double cpuBefore = cpuSeconds();
     QElapsedTimer wall;
     wall.start();
     QTest::qWait(idleSeconds * 1000);
     const double cpuUsed = cpuSeconds() - cpuBefore;
-    std::printf("idle_cpu_percent %.2f\npeak_rss_kb %ld\n",
-                100.0 * cpuUsed / (static_cast<double>(wall.elapsed()) / 1000.0), peakRssKb());
+    std::printf("%.2f\n", 100.0 * cpuUsed / (static_cast<double>(wall.elapsed()) / 1000.0));
     return 0;
 }
 
-void benchStartup(const QString& self, int idleSeconds) {
+void benchIdle(const QString& self, int idleSeconds) {
     QProcess child;
-    QElapsedTimer clock;
-    clock.start();
     child.start(self, {QStringLiteral("--child"), QString::number(idleSeconds)});
-    child.waitForReadyRead(10000);
-    const qint64 firstPaintMs = clock.elapsed();
     child.waitForFinished(idleSeconds * 1000 + 20000);
-    const QString output = QString::fromLocal8Bit(child.readAll());
-    std::printf("start to first paint: %lld ms\n", static_cast<long long>(firstPaintMs));
-    for (const QString& line : output.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        const QStringList parts = line.split(QLatin1Char(' '));
-        if (parts.value(0) == QLatin1String("idle_cpu_percent"))
-            std::printf("idle CPU over %d s: %s %% of one core\n", idleSeconds,
-                        qPrintable(parts[1]));
-        if (parts.value(0) == QLatin1String("peak_rss_kb"))
-            std::printf("peak resident memory: %.1f MB\n", parts[1].toDouble() / 1024.0);
+    std::printf("idle CPU over %d s: %s %% of one core\n", idleSeconds,
+                qPrintable(QString::fromLatin1(child.readAll()).trimmed()));
+}
+
+double median(QList<double> values) {
+    std::sort(values.begin(), values.end());
+    const qsizetype n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+}
+
+struct PairedFigures {
+    QList<double> ours;
+    QList<double> probe;
+    QList<double> ratios; // ours over the probe, pair by pair
+    void add(double mine, double bare) {
+        ours << mine;
+        probe << bare;
+        ratios << mine / bare;
     }
+};
+
+// Pairs run back to back see the same load, so the median of the pairs' ratios is steadier on a
+// busy machine than the ratio of the two medians.
+void printRatio(const char* what, const PairedFigures& figures) {
+    std::printf("  %s: ours %.1f ms, bare Qt window %.1f ms, ratio %.2f\n", what,
+                median(figures.ours), median(figures.probe), median(figures.ratios));
+}
+
+// Our program and the bare Qt window, each started as its own process, in alternated pairs;
+// one pair first warms the file cache and is not counted.
+void benchAgainstProbe(const QString& probe, int pairs) {
+    if (probe.isEmpty() || !QFileInfo(probe).isExecutable()) {
+        std::printf("start-up and memory against the bare Qt window: skipped, no probe built "
+                    "(../shared/perf/qtbase-probe not found)\n");
+        return;
+    }
+    const QString ours = QStringLiteral(REVADIZ_PROGRAM);
+    const QString plugins = QStringLiteral(REVADIZ_BENCH_PLUGINS);
+    PairedFigures startup, cpu, memory;
+    for (int pair = 0; pair <= pairs; ++pair) {
+        const bool oursFirst = pair % 2 == 0;
+        const auto a = FirstFrameRun::run(oursFirst ? ours : probe, plugins);
+        const auto b = FirstFrameRun::run(oursFirst ? probe : ours, plugins);
+        if (!a || !b) {
+            std::printf("start-up against the bare Qt window: a run did not report its first "
+                        "frame\n");
+            return;
+        }
+        if (pair == 0)
+            continue;
+        const auto& mine = oursFirst ? *a : *b;
+        const auto& bare = oursFirst ? *b : *a;
+        startup.add(mine.startupMs, bare.startupMs);
+        cpu.add(mine.cpuMs, bare.cpuMs);
+        memory.add(mine.peakRssMb, bare.peakRssMb);
+    }
+    std::printf("against the bare Qt window (%s, %d alternated pairs, medians), up to the first "
+                "frame of the first window:\n",
+                qPrintable(QGuiApplication::platformName()), pairs);
+    printRatio("time from process start", startup);
+    printRatio("CPU time", cpu);
+    std::printf("  peak resident memory: ours %.1f MB, bare Qt window %.1f MB, difference "
+                "%+.1f MB\n",
+                median(memory.ours), median(memory.probe),
+                median(memory.ours) - median(memory.probe));
 }
 
 void benchDrag(int moves, bool withHandler) {
@@ -142,8 +173,12 @@ int main(int argc, char** argv) {
     if (argc >= 3 && QByteArray(argv[1]) == "--child")
         return runChild(argc, argv, QByteArray(argv[2]).toInt());
     QApplication app(argc, argv);
-    const int idleSeconds = 5;
-    benchStartup(QCoreApplication::applicationFilePath(), idleSeconds);
+    const QStringList args = QCoreApplication::arguments();
+    const qsizetype probeAt = args.indexOf(QStringLiteral("--probe"));
+    benchAgainstProbe(probeAt > 0 ? args.value(probeAt + 1) : QString(), 15);
+    if (args.contains(QStringLiteral("--startup-only")))
+        return 0;
+    benchIdle(QCoreApplication::applicationFilePath(), 5);
     benchDrag(4000, false);
     benchDrag(4000, true);
     benchLibrary();

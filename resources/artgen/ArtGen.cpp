@@ -1,10 +1,13 @@
 // Draws the program's built-in pictures: the numbered sheet, the two object pictures, the icon
-// of the pupil dialog and the button glyphs. Run at build time; writes PNG files to a folder.
+// of the pupil dialog and the button glyphs. Run at build time; writes them, ready to draw, to a
+// folder.
+#include "ArtPixels.h"
 #include "IsoPainter.h"
 
 #include "model/BoardModel.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -246,8 +249,20 @@ QImage glyphHelp() {
     return image;
 }
 
-bool save(const QImage& image, const QDir& dir, const char* name) {
-    if (image.save(dir.filePath(QString::fromLatin1(name)), "PNG"))
+bool save(const QImage& picture, const QDir& dir, const char* name) {
+    // The pixels that a PNG file of the picture would give back: 32 bits, alpha not premultiplied.
+    const QImage image = picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                                           : QImage::Format_RGB32);
+    const ArtPixelsHeader header{static_cast<std::uint32_t>(image.width()),
+                                 static_cast<std::uint32_t>(image.height()),
+                                 static_cast<std::uint32_t>(image.format()),
+                                 static_cast<std::uint32_t>(image.bytesPerLine())};
+    QFile file(dir.filePath(QString::fromLatin1(name)));
+    const auto headerBytes = static_cast<qint64>(sizeof header);
+    if (file.open(QIODevice::WriteOnly) &&
+        file.write(reinterpret_cast<const char*>(&header), headerBytes) == headerBytes &&
+        file.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()) ==
+            image.sizeInBytes())
         return true;
     std::fprintf(stderr, "revadiz-artgen: cannot write %s\n", name);
     return false;
@@ -263,11 +278,12 @@ int main(int argc, char** argv) {
     }
     const QDir dir(QString::fromLocal8Bit(argv[1]));
     const bool ok =
-        save(sheet(), dir, "sheet.png") && save(figura1(), dir, "figura1.png") &&
-        save(figura2(), dir, "figura2.png") && save(programIcon(), dir, "programicon.png") &&
-        save(glyphOpen(), dir, "glyph_open.png") &&
-        save(glyphCorrect(), dir, "glyph_correct.png") &&
-        save(glyphUndo(), dir, "glyph_undo.png") && save(glyphDatos(), dir, "glyph_datos.png") &&
-        save(glyphSend(), dir, "glyph_send.png") && save(glyphHelp(), dir, "glyph_help.png");
+        save(sheet(), dir, "sheet.pixels") && save(figura1(), dir, "figura1.pixels") &&
+        save(figura2(), dir, "figura2.pixels") && save(programIcon(), dir, "programicon.pixels") &&
+        save(glyphOpen(), dir, "glyph_open.pixels") &&
+        save(glyphCorrect(), dir, "glyph_correct.pixels") &&
+        save(glyphUndo(), dir, "glyph_undo.pixels") &&
+        save(glyphDatos(), dir, "glyph_datos.pixels") &&
+        save(glyphSend(), dir, "glyph_send.pixels") && save(glyphHelp(), dir, "glyph_help.pixels");
     return ok ? 0 : 1;
 }
