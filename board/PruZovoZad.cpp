@@ -2,8 +2,10 @@
 
 #include "ui_PruZovoZad.h"
 
+#include "board/ButtonShortcuts.h"
 #include "board/MailNotices.h"
 #include "board/SheetCutter.h"
+#include "board/SheetDialog.h"
 #include "controls/QuorEmail.h"
 #include "controls/TAnimatedZovoZad.h"
 #include "dialogs/DatosAlumno.h"
@@ -18,9 +20,7 @@
 #include "platform/ResultsFile.h"
 #include "platform/WindowPlacement.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QTimer>
 
@@ -119,6 +119,12 @@ void TForm1::connectHandlers() {
     connect(ui->BitBtn1, &QPushButton::clicked, this, guarded(&TForm1::BitBtn1Click));
     connect(ui->BitBtn3, &QPushButton::clicked, this, guarded(&TForm1::BitBtn3Click));
     connect(ui->Op1, &QPushButton::clicked, this, guarded(&TForm1::Op1Click));
+    ButtonShortcuts::attach(ui->Open, QKeySequence::Open, tr("Abrir una hoja de ejercicios"));
+    ButtonShortcuts::attach(ui->Correct, Qt::CTRL | Qt::Key_R, tr("Corregir las vistas"));
+    ButtonShortcuts::attach(ui->BitBtn2, QKeySequence::Undo, tr("Deshacer las colocaciones"));
+    ButtonShortcuts::attach(ui->BitBtn3, Qt::CTRL | Qt::Key_D, tr("Datos del alumno"));
+    ButtonShortcuts::attach(ui->Op1, Qt::CTRL | Qt::Key_E, tr("Enviar los resultados"));
+    ButtonShortcuts::attach(ui->BitBtn1, QKeySequence::HelpContents, tr("Información y ayuda"));
     ui->QuorMail1->OnBeginDocument = [this](TQuorMail* s, const QString& doc) {
         QuorMail1BeginDocument(s, doc);
     };
@@ -197,18 +203,9 @@ void TForm1::OpenClick(QObject* sender) {
     if (!timer1_->isActive())
         timer1_->start();
 
-    QFileDialog dialog(this);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setOption(QFileDialog::ReadOnly);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setDefaultSuffix(QStringLiteral("bmp"));
-    dialog.setNameFilter(QStringLiteral("Archivos de 12 imágenes (*.BMP)"));
-    if (const QString folder = SheetFiles::libraryFolder(); !folder.isEmpty())
-        dialog.setDirectory(folder);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QString fileName = SheetDialog::choose(this);
+    if (fileName.isEmpty())
         return;
-    const QString fileName = dialog.selectedFiles().constFirst();
     openDialogFileName_ = fileName;
 
     ui->Image1->setPicture(PictureLoader::load(fileName));
@@ -284,6 +281,16 @@ void TForm1::alSoltarmouse(TAnimatedZovoZad* sender, Qt::MouseButton, Qt::Keyboa
     }
     if (!sender->Accepted())
         sender->setInterval(kHomeInterval);
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    // Outside a dialog a push button answers Space only; Enter clicks the focused one too.
+    auto* button = qobject_cast<QPushButton*>(focusWidget());
+    if (button && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        button->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TForm1::mouseMoveEvent(QMouseEvent* event) {

@@ -1,4 +1,5 @@
 #include "board/PruZovoZad.h"
+#include "board/SheetDialog.h"
 #include "controls/TAnimatedZovoZad.h"
 #include "platform/AppError.h"
 #include "platform/PictureBox.h"
@@ -107,6 +108,8 @@ private slots:
     void cancelRearmsCorrection();
     void dialogListsSheetsInAnyCase();
     void dialogStartsInTheSheetsFolder();
+    void dialogHidesTheCompanionsOfASheet();
+    void dialogStartsWhereTheLastSheetWasOpened();
 
 private:
     void open(BoardFixture& board, const QString& path);
@@ -423,6 +426,53 @@ void TestOpening::dialogStartsInTheSheetsFolder() {
     QTest::mouseClick(board.form().findChild<QPushButton*>("Open"), Qt::LeftButton);
     QDir(folder).removeRecursively();
     QCOMPARE(shownFolder, expected);
+}
+
+void TestOpening::dialogHidesTheCompanionsOfASheet() {
+    for (const char* name : {"pieza.bmp", "piezaA.bmp", "piezaB.BMP", "casa.BMP", "casaA.bmp",
+                             "sueltaA.bmp", "lamina.bmp"})
+        QVERIFY(solid(QSize(4, 4), qRgb(0, 0, 0)).save(dir_->filePath(name), "BMP"));
+    BoardFixture board;
+    QStringList listed;
+    QStringList sidebar;
+    board.driver().expect([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        for (const QUrl& url : dialog->sidebarUrls())
+            sidebar << url.toLocalFile();
+        dialog->setDirectory(dir_->path());
+        auto* view = modal->findChild<QListView*>(QStringLiteral("listView"));
+        (void)QTest::qWaitFor([&] { return view->model()->rowCount(view->rootIndex()) >= 4; },
+                              3000);
+        for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
+            listed << view->model()->index(row, 0, view->rootIndex()).data().toString();
+        ModalDriver::close(modal);
+    });
+    QTest::mouseClick(board.form().findChild<QPushButton*>("Open"), Qt::LeftButton);
+    listed.sort();
+    // A picture without its sheet stays: it may be a sheet whose name ends in A.
+    QCOMPARE(listed, QStringList({"casa.BMP", "lamina.bmp", "pieza.bmp", "sueltaA.bmp"}));
+    QVERIFY(sidebar.contains(SheetDialog::teachersFolder()));
+    QVERIFY(QFileInfo(SheetDialog::teachersFolder()).isDir());
+}
+
+void TestOpening::dialogStartsWhereTheLastSheetWasOpened() {
+    const QString path = dir_->filePath("hoja.bmp");
+    QVERIFY(sheetImage().save(path, "BMP"));
+    QString shownFolder;
+    {
+        BoardFixture board;
+        open(board, path);
+    }
+    // Remembered between runs: a new window starts in that folder.
+    {
+        BoardFixture next(BoardFixture::KeepSettings);
+        next.driver().expect([&](QWidget* modal) {
+            shownFolder = qobject_cast<QFileDialog*>(modal)->directory().canonicalPath();
+            ModalDriver::close(modal);
+        });
+        QTest::mouseClick(next.form().findChild<QPushButton*>("Open"), Qt::LeftButton);
+    }
+    QCOMPARE(shownFolder, QDir(dir_->path()).canonicalPath());
 }
 
 QTEST_MAIN(TestOpening)

@@ -3,10 +3,17 @@
 #include "app/AppConstants.h"
 
 #include <QGuiApplication>
+#include <QSettings>
+#include <QStandardPaths>
 
-BoardFixture::BoardFixture() {
+BoardFixture::BoardFixture(Settings settings) {
     driver_.expectAndClose();
     QGuiApplication::setApplicationDisplayName(AppConstants::ApplicationTitle);
+    // Settings and user data go to a test folder and start empty: nothing of a developer's own
+    // runs leaks in, nothing of a test leaks out.
+    QStandardPaths::setTestModeEnabled(true);
+    if (settings == FreshSettings)
+        QSettings().clear();
     form_ = std::make_unique<TForm1>(random_);
     form_->show();
     if (!QTest::qWaitForWindowExposed(form_.get()))

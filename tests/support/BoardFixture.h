@@ -16,7 +16,9 @@
 // every glide step is 10 pixels.
 class BoardFixture {
 public:
-    BoardFixture();
+    // Settings start empty unless a test goes on from an earlier window's.
+    enum Settings { FreshSettings, KeepSettings };
+    explicit BoardFixture(Settings settings = FreshSettings);
 
     // Home slot of view i in the fixed deal.
     static int fixedSlot(int view) { return view % 12 + 1; }
