@@ -38,7 +38,7 @@ namespace SheetDialog {
 
 QString teachersFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
-           QStringLiteral("/hojas");
+           QStringLiteral("/hojas-propias");
 }
 
 QString choose(QWidget* parent) {

@@ -11,7 +11,8 @@ namespace SheetDialog {
 
 // The chosen file, or empty when the pupil cancelled.
 QString choose(QWidget* parent);
-// Where teachers keep sheets of their own: "hojas" in the program's folder of the user's data.
+// Where teachers keep sheets of their own: "hojas-propias" in the program's folder of the
+// user's data, named apart from the library in the dialog's side bar.
 QString teachersFolder();
 
 } // namespace SheetDialog
