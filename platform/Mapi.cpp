@@ -1,18 +1,15 @@
 #include "platform/Mapi.h"
 
-#include <QApplication>
-#include <QEventLoop>
-#include <QPointer>
-#include <QProcess>
+#include "platform/BlockingWait.h"
+
 #include <QStandardPaths>
 #include <QUrl>
-#include <QWidget>
-
-#include <optional>
 
 namespace Mapi {
 
 namespace {
+
+std::chrono::milliseconds handOverWait = HandOverWait;
 
 QString text(const char* s) {
     return s ? QString::fromUtf8(s) : QString();
@@ -24,10 +21,12 @@ bool facilityPresent() {
     return present;
 }
 
-ULONG resultOf(int exitCode, bool normalExit) {
-    if (!normalExit)
+ULONG xdgEmailResult(const BlockingWait::Result& run) {
+    if (run.outcome == BlockingWait::Outcome::StillRunning)
+        return SUCCESS_SUCCESS;
+    if (run.outcome == BlockingWait::Outcome::FailedToStart || !run.normalExit)
         return MAPI_E_FAILURE;
-    switch (exitCode) {
+    switch (run.exitCode) {
     case 0:
         return SUCCESS_SUCCESS;
     case 2:
@@ -38,30 +37,6 @@ ULONG resultOf(int exitCode, bool normalExit) {
         return MAPI_E_FAILURE;
     }
 }
-
-// Like a modal dialog: the program's windows take no input until the compose window is gone.
-class InputBlocker {
-public:
-    InputBlocker() {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->isVisible() && w->isEnabled()) {
-                w->setEnabled(false);
-                blocked_.append(w);
-            }
-        }
-    }
-    ~InputBlocker() {
-        for (const QPointer<QWidget>& w : blocked_) {
-            if (w)
-                w->setEnabled(true);
-        }
-    }
-    InputBlocker(const InputBlocker&) = delete;
-    InputBlocker& operator=(const InputBlocker&) = delete;
-
-private:
-    QList<QPointer<QWidget>> blocked_;
-};
 
 } // namespace
 
@@ -93,26 +68,13 @@ ULONG MAPISendMail(ULONG, ULONG, const MapiMessage* message, ULONG, ULONG) {
         return MAPI_USER_ABORT;
     if (!message)
         return MAPI_E_FAILURE;
-    QProcess process;
-    process.setProcessChannelMode(QProcess::ForwardedChannels);
-    QEventLoop loop;
-    std::optional<ULONG> result;
-    QObject::connect(&process, &QProcess::finished, &loop,
-                     [&](int exitCode, QProcess::ExitStatus status) {
-                         result = resultOf(exitCode, status == QProcess::NormalExit);
-                         loop.quit();
-                     });
-    QObject::connect(&process, &QProcess::errorOccurred, &loop, [&](QProcess::ProcessError e) {
-        if (e == QProcess::FailedToStart) {
-            result = MAPI_E_FAILURE;
-            loop.quit();
-        }
-    });
-    const InputBlocker blocker;
-    process.start(QStringLiteral("xdg-email"), xdgEmailArguments(*message));
-    if (!result)
-        loop.exec();
-    return result.value_or(MAPI_E_FAILURE);
+    BlockingWait wait;
+    return xdgEmailResult(
+        wait.run(QStringLiteral("xdg-email"), xdgEmailArguments(*message), handOverWait));
+}
+
+void setHandOverWait(std::chrono::milliseconds wait) {
+    handOverWait = wait;
 }
 
 } // namespace Mapi

@@ -1,5 +1,6 @@
 #include "controls/QuorEmail.h"
 #include "platform/AppError.h"
+#include "platform/Mapi.h"
 
 #include "FakePrograms.h"
 
@@ -47,6 +48,7 @@ class TestQuorMail : public QObject {
 
 private slots:
     void init();
+    void cleanup();
     void exitCodesRaiseEventsInOrder_data();
     void exitCodesRaiseEventsInOrder();
     void errorTable_data();
@@ -63,6 +65,8 @@ private slots:
     void bodyMode();
     void aboutIsFixed();
     void timersTickAndWindowsTakeNoInputWhileComposing();
+    void mailProgramStillRunningCountsAsHandedOver_data();
+    void mailProgramStillRunningCountsAsHandedOver();
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
@@ -80,6 +84,10 @@ void TestQuorMail::init() {
     form_ = std::make_unique<QWidget>();
     mail_ = new TQuorMail(form_.get());
     source_ = writeFile(*dir_, QStringLiteral("result.txt"), "Aciertos\r\n");
+}
+
+void TestQuorMail::cleanup() {
+    Mapi::setHandOverWait(Mapi::HandOverWait);
 }
 
 void TestQuorMail::exitCodesRaiseEventsInOrder_data() {
@@ -299,15 +307,55 @@ void TestQuorMail::timersTickAndWindowsTakeNoInputWhileComposing() {
     QTimer ticker;
     int ticks = 0;
     bool enabledDuringSend = true;
+    bool busyDuringSend = true;
     connect(&ticker, &QTimer::timeout, [&] {
         ++ticks;
         enabledDuringSend = enabledDuringSend && form_->isEnabled();
+        const QCursor* cursor = QApplication::overrideCursor();
+        busyDuringSend = busyDuringSend && cursor && cursor->shape() == Qt::WaitCursor;
     });
     ticker.start(20);
     mail_->Send();
     QVERIFY(ticks >= 5);
     QVERIFY(!enabledDuringSend);
+    QVERIFY(busyDuringSend);
     QVERIFY(form_->isEnabled());
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+}
+
+void TestQuorMail::mailProgramStillRunningCountsAsHandedOver_data() {
+    QTest::addColumn<QString>("handler");
+    QTest::addColumn<QString>("program");
+    QTest::newRow("xdg-email") << "claws-mail.desktop"
+                               << "xdg-email";
+}
+
+// A mail client that was not running before stays in the foreground until the user quits it.
+void TestQuorMail::mailProgramStillRunningCountsAsHandedOver() {
+    QFETCH(QString, handler);
+    QFETCH(QString, program);
+    programs_->add(QStringLiteral("xdg-mime"), 0, handler);
+    if (program == QStringLiteral("xdg-email"))
+        programs_->addXdgEmail(0, FakePrograms::Then::KeepRunning);
+    else
+        programs_->addRecorder(program, 0, FakePrograms::Then::KeepRunning);
+    Mapi::setHandOverWait(std::chrono::milliseconds(100));
+    mail_->setSource(source_);
+    mail_->setAttachment(true);
+    form_->show();
+    EventLog log(*mail_);
+    mail_->Send();
+    QCOMPARE(log.lines, QStringList({"begin " + source_, "end " + source_}));
+    QVERIFY(form_->isEnabled());
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+    // Left to run on its own: neither killed nor a zombie.
+    QTRY_COMPARE(programs_->keptRunning().size(), 1);
+    const qint64 pid = programs_->keptRunning().constFirst();
+    QVERIFY(FakePrograms::isRunning(pid));
+    QCOMPARE(programs_->recordedRuns(program).size(), 1);
+    // The test started it, so the test ends it; it is then reaped.
+    programs_->endKeptRunning();
+    QTRY_VERIFY(FakePrograms::isGone(pid));
 }
 
 QTEST_MAIN(TestQuorMail)
