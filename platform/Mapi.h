@@ -5,8 +5,9 @@
 #include <chrono>
 #include <cstdint>
 
-// Simple MAPI as the mail sender component knows it, carried by the desktop's xdg-email: the
-// message goes to the user's mail client, which shows its compose window.
+// Simple MAPI as the mail sender component knows it, carried by the desktop's xdg-email (or,
+// when the desktop's mail handler is Thunderbird, by Thunderbird itself): the message goes to
+// the user's mail client, which shows its compose window.
 namespace Mapi {
 
 using ULONG = std::uint32_t;
@@ -75,5 +76,9 @@ void setHandOverWait(std::chrono::milliseconds wait);
 // The xdg-email arguments for a message; the recipient always goes as a mailto: URI, so that no
 // recipient text can be taken for an option.
 QStringList xdgEmailArguments(const MapiMessage& message);
+
+// The single argument that follows "thunderbird -compose": to, subject, body and attachment
+// fields, each value in single quotes, the empty ones left out.
+QString thunderbirdComposeArgument(const MapiMessage& message);
 
 } // namespace Mapi
