@@ -23,6 +23,7 @@ private slots:
     void creditLineTriesThreeWays_data();
     void creditLineTriesThreeWays();
     void clicksDuringTheWaitAreDropped();
+    void creditLineIsUnderlinedBlue13Pixels();
     void enterAndEscapeClose_data();
     void enterAndEscapeClose();
 };
@@ -156,6 +157,28 @@ void TestAboutBox::clicksDuringTheWaitAreDropped() {
     QVERIFY(box.isEnabled());
     QCOMPARE(QApplication::overrideCursor(), nullptr);
     QCOMPARE(programs.calls(), QStringList{"xdg-open|" + TAboutBox::AuthorWebPage});
+}
+
+void TestAboutBox::creditLineIsUnderlinedBlue13Pixels() {
+    TAboutBox box(nullptr);
+    box.show();
+    auto* label = box.findChild<QLabel*>("Label7");
+    label->ensurePolished();
+    QCOMPARE(label->font().pixelSize(), 13);
+    QCOMPARE(label->font().family(), QStringLiteral("MS Sans Serif"));
+    QVERIFY(label->font().underline());
+    QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    // The underline is painted: one row of blue as wide as most of the text.
+    const QImage image = label->grab().toImage();
+    int widestBlueRow = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        int blue = 0;
+        for (int x = 0; x < image.width(); ++x)
+            blue += image.pixelColor(x, y) == QColor(Qt::blue) ? 1 : 0;
+        widestBlueRow = std::max(widestBlueRow, blue);
+    }
+    QVERIFY2(widestBlueRow > label->fontMetrics().horizontalAdvance(label->text()) * 9 / 10,
+             qPrintable(QString::number(widestBlueRow)));
 }
 
 void TestAboutBox::enterAndEscapeClose_data() {
