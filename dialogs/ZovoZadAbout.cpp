@@ -19,6 +19,9 @@ const QString TAboutBox::AuthorWebPage = QStringLiteral("https://revadiz.example
 TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner), ui(new Ui::TAboutBox) {
     ui->setupUi(this);
     setFont(FontSetup::pixelFont(QStringLiteral("MS Sans Serif"), 11));
+    // The style sheet "font:" shorthand takes no decoration and is dropped whole with one, so
+    // the credit line's font is set here and its underline and colour in the style sheet.
+    ui->Label7->setFont(FontSetup::pixelFont(QStringLiteral("MS Sans Serif"), 13));
     setFixedSize(size());
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);

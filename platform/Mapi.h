@@ -2,10 +2,12 @@
 
 #include <QStringList>
 
+#include <chrono>
 #include <cstdint>
 
-// Simple MAPI as the mail sender component knows it, carried by the desktop's xdg-email: the
-// message goes to the user's mail client, which shows its compose window.
+// Simple MAPI as the mail sender component knows it, carried by the desktop's xdg-email (or,
+// when the desktop's mail handler is Thunderbird, by Thunderbird itself): the message goes to
+// the user's mail client, which shows its compose window.
 namespace Mapi {
 
 using ULONG = std::uint32_t;
@@ -55,15 +57,28 @@ struct MapiMessage {
     MapiFileDesc* lpFiles;
 };
 
-// Hands the message to the mail client and returns when its compose window has closed, with
-// timers still ticking and the program's windows taking no input meanwhile. Whether the facility
-// is present is decided at the first call of the process: without xdg-email on PATH every call
+// How long a send waits for the mail program at most. Failures come at once; a program still
+// running then is a mail client that was not running before and now stays in the foreground
+// until the user quits it, so the message counts as handed over.
+constexpr std::chrono::milliseconds HandOverWait{5000};
+
+// Hands the message to the mail client and returns once it has been handed over, with timers
+// still ticking and the program's windows taking no input meanwhile. Whether the facility is
+// present is decided at the first call of the process: without xdg-email on PATH every call
 // answers MAPI_USER_ABORT and shows nothing.
 ULONG MAPISendMail(ULONG session, ULONG uiParam, const MapiMessage* message, ULONG flags,
                    ULONG reserved);
 
+// For tests only: a shorter wait than HandOverWait, so that a mail program that keeps running
+// need not hold a test for seconds.
+void setHandOverWait(std::chrono::milliseconds wait);
+
 // The xdg-email arguments for a message; the recipient always goes as a mailto: URI, so that no
 // recipient text can be taken for an option.
 QStringList xdgEmailArguments(const MapiMessage& message);
+
+// The single argument that follows "thunderbird -compose": to, subject, body and attachment
+// fields, each value in single quotes, the empty ones left out.
+QString thunderbirdComposeArgument(const MapiMessage& message);
 
 } // namespace Mapi

@@ -9,6 +9,9 @@ class WebPageOpener {
 public:
     // True at the first attempt that works; the later ones are then not tried.
     static bool open(const QString& url);
+    // The programs the latest open() tried, in order. Browsers start detached and show
+    // themselves late; this tells at once what was started.
+    static QStringList lastAttempts();
 
 private:
     static bool openWithDesktopHandler(const QString& url);

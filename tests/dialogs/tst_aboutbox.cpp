@@ -1,12 +1,14 @@
 #include "dialogs/ZovoZadAbout.h"
 #include "platform/ClickableLabel.h"
 #include "platform/MemoryStatus.h"
+#include "platform/WebPageOpener.h"
 
 #include "FakePrograms.h"
 #include "ModalDriver.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QtTest>
 
 class TestAboutBox : public QObject {
@@ -20,6 +22,8 @@ private slots:
     void dialogShowsFiguresAndNotes();
     void creditLineTriesThreeWays_data();
     void creditLineTriesThreeWays();
+    void clicksDuringTheWaitAreDropped();
+    void creditLineIsUnderlinedBlue13Pixels();
     void enterAndEscapeClose_data();
     void enterAndEscapeClose();
 };
@@ -79,21 +83,26 @@ void TestAboutBox::dialogShowsFiguresAndNotes() {
 void TestAboutBox::creditLineTriesThreeWays_data() {
     QTest::addColumn<int>("desktopExit");
     QTest::addColumn<QStringList>("browsers");
+    QTest::addColumn<QStringList>("tried");
     QTest::addColumn<QStringList>("expectedCalls");
     QTest::addColumn<bool>("message");
     const QString url = TAboutBox::AuthorWebPage;
+    const QStringList all{"xdg-open", "firefox", "chromium"};
     QTest::newRow("desktop handler opens it")
-        << 0 << QStringList{"firefox", "chromium"} << QStringList{"xdg-open|" + url} << false;
-    QTest::newRow("first browser") << 3 << QStringList{"firefox", "chromium"}
+        << 0 << QStringList{"firefox", "chromium"} << all.mid(0, 1)
+        << QStringList{"xdg-open|" + url} << false;
+    QTest::newRow("first browser") << 3 << QStringList{"firefox", "chromium"} << all.mid(0, 2)
                                    << QStringList{"xdg-open|" + url, "firefox|" + url} << false;
-    QTest::newRow("second browser") << 4 << QStringList{"chromium"}
+    QTest::newRow("second browser") << 4 << QStringList{"chromium"} << all
                                     << QStringList{"xdg-open|" + url, "chromium|" + url} << false;
-    QTest::newRow("nothing works") << 1 << QStringList{} << QStringList{"xdg-open|" + url} << true;
+    QTest::newRow("nothing works")
+        << 1 << QStringList{} << all << QStringList{"xdg-open|" + url} << true;
 }
 
 void TestAboutBox::creditLineTriesThreeWays() {
     QFETCH(int, desktopExit);
     QFETCH(QStringList, browsers);
+    QFETCH(QStringList, tried);
     QFETCH(QStringList, expectedCalls);
     QFETCH(bool, message);
     FakePrograms programs;
@@ -106,10 +115,10 @@ void TestAboutBox::creditLineTriesThreeWays() {
     TAboutBox box(nullptr);
     box.show();
     QTest::mouseClick(box.findChild<ClickableLabel*>("Label7"), Qt::LeftButton);
+    // Nothing further may follow the first success. Detached browsers record their calls
+    // late, but what was started is known at once.
+    QCOMPARE(WebPageOpener::lastAttempts(), tried);
     QTRY_COMPARE(programs.calls(), expectedCalls);
-    // Detached browsers may start late: nothing further may follow the first success.
-    QTest::qWait(150);
-    QCOMPARE(programs.calls(), expectedCalls);
     if (message) {
         QCOMPARE(driver.texts,
                  QStringList{QStringLiteral("Lo siento, no se encontró tu navegador")});
@@ -117,6 +126,59 @@ void TestAboutBox::creditLineTriesThreeWays() {
         QVERIFY(driver.titles.isEmpty());
     }
     QVERIFY(box.isVisible());
+}
+
+// The dialog takes no input while the desktop handler starts: a click on OK made meanwhile is
+// dropped, neither handled during the wait nor replayed after it.
+void TestAboutBox::clicksDuringTheWaitAreDropped() {
+    FakePrograms programs;
+    programs.addHeld(QStringLiteral("xdg-open"), 0);
+    TAboutBox box(nullptr);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QSignalSpy finished(&box, &QDialog::finished);
+    bool disabled = false;
+    bool busy = false;
+    QTimer::singleShot(0, &box, [&] {
+        disabled = !box.isEnabled();
+        const QCursor* cursor = QApplication::overrideCursor();
+        busy = cursor && cursor->shape() == Qt::WaitCursor;
+        auto* ok = box.findChild<QPushButton*>("OKButton");
+        QTest::mouseClick(box.windowHandle(), Qt::LeftButton, {},
+                          ok->mapTo(&box, ok->rect().center()));
+        programs.release(QStringLiteral("xdg-open"));
+    });
+    QTest::mouseClick(box.findChild<ClickableLabel*>("Label7"), Qt::LeftButton);
+    QVERIFY(disabled);
+    QVERIFY(busy);
+    QCoreApplication::processEvents();
+    QVERIFY(box.isVisible());
+    QCOMPARE(finished.size(), 0);
+    QVERIFY(box.isEnabled());
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+    QCOMPARE(programs.calls(), QStringList{"xdg-open|" + TAboutBox::AuthorWebPage});
+}
+
+void TestAboutBox::creditLineIsUnderlinedBlue13Pixels() {
+    TAboutBox box(nullptr);
+    box.show();
+    auto* label = box.findChild<QLabel*>("Label7");
+    label->ensurePolished();
+    QCOMPARE(label->font().pixelSize(), 13);
+    QCOMPARE(label->font().family(), QStringLiteral("MS Sans Serif"));
+    QVERIFY(label->font().underline());
+    QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    // The underline is painted: one row of blue as wide as most of the text.
+    const QImage image = label->grab().toImage();
+    int widestBlueRow = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        int blue = 0;
+        for (int x = 0; x < image.width(); ++x)
+            blue += image.pixelColor(x, y) == QColor(Qt::blue) ? 1 : 0;
+        widestBlueRow = std::max(widestBlueRow, blue);
+    }
+    QVERIFY2(widestBlueRow > label->fontMetrics().horizontalAdvance(label->text()) * 9 / 10,
+             qPrintable(QString::number(widestBlueRow)));
 }
 
 void TestAboutBox::enterAndEscapeClose_data() {

@@ -97,6 +97,8 @@ private slots:
     void rtfToText();
     void xdgEmailArguments_data();
     void xdgEmailArguments();
+    void thunderbirdComposeArgument_data();
+    void thunderbirdComposeArgument();
 };
 
 void TestPlatformUnits::bmpDecodes_data() {
@@ -227,6 +229,44 @@ void TestPlatformUnits::xdgEmailArguments() {
     const Mapi::MapiMessage message{0, "Asunto", "Texto", nullptr,    nullptr, nullptr,
                                     0, nullptr,  1,       &recipient, 1,       &file};
     QCOMPARE(Mapi::xdgEmailArguments(message), arguments);
+}
+
+void TestPlatformUnits::thunderbirdComposeArgument_data() {
+    QTest::addColumn<QByteArray>("address");
+    QTest::addColumn<QByteArray>("subject");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<QString>("argument");
+    QTest::newRow("every field") << QByteArray("p@example.org") << QByteArray("Asunto")
+                                 << QByteArray(" /home/ana/") << QByteArray("/home/ana/result.txt")
+                                 << "to='p@example.org',subject='Asunto',body=' /home/ana/',"
+                                    "attachment='file:///home/ana/result.txt'";
+    QTest::newRow("empty texts and no recipient are left out")
+        << QByteArray() << QByteArray() << QByteArray() << QByteArray("/home/ana/result.txt")
+        << "attachment='file:///home/ana/result.txt'";
+    QTest::newRow("a straight quote would end the value")
+        << QByteArray("o'neil@example.org") << QByteArray("l'examen',x") << QByteArray("a'\nb")
+        << QByteArray("/home/ana/result.txt")
+        << QStringLiteral("to='o\u2019neil@example.org',subject='l\u2019examen\u2019,x',"
+                          "body='a\u2019\nb',attachment='file:///home/ana/result.txt'");
+    QTest::newRow("file name encoded")
+        << QByteArray() << QByteArray() << QByteArray()
+        << QByteArray("/home/o'neil/Informe, 1º.txt")
+        << "attachment='file:///home/o%27neil/Informe%2C%201%C2%BA.txt'";
+}
+
+void TestPlatformUnits::thunderbirdComposeArgument() {
+    QFETCH(QByteArray, address);
+    QFETCH(QByteArray, subject);
+    QFETCH(QByteArray, body);
+    QFETCH(QByteArray, path);
+    QFETCH(QString, argument);
+    Mapi::MapiRecipDesc recipient{0, Mapi::MAPI_TO, nullptr, address.constData(), 0, nullptr};
+    Mapi::MapiFileDesc file{0, 0, 0, path.constData(), nullptr, nullptr};
+    const Mapi::MapiMessage message{
+        0,       subject.constData(),         body.constData(), nullptr, nullptr, nullptr, 0,
+        nullptr, address.isEmpty() ? 0u : 1u, &recipient,       1,       &file};
+    QCOMPARE(Mapi::thunderbirdComposeArgument(message), argument);
 }
 
 QTEST_MAIN(TestPlatformUnits)
