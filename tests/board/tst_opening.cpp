@@ -85,6 +85,30 @@ QList<int> orden(const TForm1& form) {
     return result;
 }
 
+// Opens the dialog, shows it the folder and reads back, sorted, the names it lists once it
+// lists at least the given number; also what its side bar holds.
+QStringList listedByTheDialog(BoardFixture& board, const QString& folder, int atLeast,
+                              QStringList* sidebar = nullptr) {
+    QStringList listed;
+    board.driver().expect([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        for (const QUrl& url : dialog->sidebarUrls()) {
+            if (sidebar)
+                *sidebar << url.toLocalFile();
+        }
+        dialog->setDirectory(folder);
+        auto* view = modal->findChild<QListView*>(QStringLiteral("listView"));
+        (void)QTest::qWaitFor([&] { return view->model()->rowCount(view->rootIndex()) >= atLeast; },
+                              3000);
+        for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
+            listed << view->model()->index(row, 0, view->rootIndex()).data().toString();
+        ModalDriver::close(modal);
+    });
+    QTest::mouseClick(board.form().findChild<QPushButton*>("Open"), Qt::LeftButton);
+    listed.sort();
+    return listed;
+}
+
 } // namespace
 
 class TestOpening : public QObject {
@@ -396,20 +420,8 @@ void TestOpening::dialogListsSheetsInAnyCase() {
     for (const char* name : {"lower.bmp", "UPPER.BMP", "Mixed.Bmp", "other.png"})
         QVERIFY(solid(QSize(4, 4), qRgb(0, 0, 0)).save(dir_->filePath(name), "BMP"));
     BoardFixture board;
-    QStringList listed;
-    board.driver().expect([&](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        dialog->setDirectory(dir_->path());
-        auto* view = modal->findChild<QListView*>(QStringLiteral("listView"));
-        (void)QTest::qWaitFor([&] { return view->model()->rowCount(view->rootIndex()) >= 3; },
-                              3000);
-        for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
-            listed << view->model()->index(row, 0, view->rootIndex()).data().toString();
-        ModalDriver::close(modal);
-    });
-    QTest::mouseClick(board.form().findChild<QPushButton*>("Open"), Qt::LeftButton);
-    listed.sort();
-    QCOMPARE(listed, QStringList({"Mixed.Bmp", "UPPER.BMP", "lower.bmp"}));
+    QCOMPARE(listedByTheDialog(board, dir_->path(), 3),
+             QStringList({"Mixed.Bmp", "UPPER.BMP", "lower.bmp"}));
 }
 
 void TestOpening::dialogStartsInTheSheetsFolder() {
@@ -433,24 +445,10 @@ void TestOpening::dialogHidesTheCompanionsOfASheet() {
                              "sueltaA.bmp", "lamina.bmp"})
         QVERIFY(solid(QSize(4, 4), qRgb(0, 0, 0)).save(dir_->filePath(name), "BMP"));
     BoardFixture board;
-    QStringList listed;
     QStringList sidebar;
-    board.driver().expect([&](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        for (const QUrl& url : dialog->sidebarUrls())
-            sidebar << url.toLocalFile();
-        dialog->setDirectory(dir_->path());
-        auto* view = modal->findChild<QListView*>(QStringLiteral("listView"));
-        (void)QTest::qWaitFor([&] { return view->model()->rowCount(view->rootIndex()) >= 4; },
-                              3000);
-        for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
-            listed << view->model()->index(row, 0, view->rootIndex()).data().toString();
-        ModalDriver::close(modal);
-    });
-    QTest::mouseClick(board.form().findChild<QPushButton*>("Open"), Qt::LeftButton);
-    listed.sort();
     // A picture without its sheet stays: it may be a sheet whose name ends in A.
-    QCOMPARE(listed, QStringList({"casa.BMP", "lamina.bmp", "pieza.bmp", "sueltaA.bmp"}));
+    QCOMPARE(listedByTheDialog(board, dir_->path(), 4, &sidebar),
+             QStringList({"casa.BMP", "lamina.bmp", "pieza.bmp", "sueltaA.bmp"}));
     QVERIFY(sidebar.contains(SheetDialog::teachersFolder()));
     QVERIFY(QFileInfo(SheetDialog::teachersFolder()).isDir());
 }

@@ -29,6 +29,11 @@ QByteArray bmpHeaders(int dibSize, int paletteBytes) {
     return data;
 }
 
+// Two stored rows of 2 pixels, 24 bits each, padded to 4 bytes: red, green; blue, white.
+const QByteArray kTwoRows("\x00\x00\xff\x00\xff\x00\x00\x00"
+                          "\xff\x00\x00\xff\xff\xff\x00\x00",
+                          16);
+
 // 24-bit, 2 x 2 pixels: red and green in the first stored row, blue and white in the second.
 // Rows are padded to 4 bytes. A negative height stores the top row first.
 QByteArray rgb24(int storedHeight) {
@@ -37,9 +42,7 @@ QByteArray rgb24(int storedHeight) {
     put32(data, 22, quint32(storedHeight));
     put16(data, 26, 1);
     put16(data, 28, 24);
-    data += QByteArray("\x00\x00\xff\x00\xff\x00\x00\x00", 8); // red, green (BGR), padding
-    data += QByteArray("\xff\x00\x00\xff\xff\xff\x00\x00", 8); // blue, white, padding
-    return data;
+    return data + kTwoRows;
 }
 
 // The same picture with a 12-byte core header.
@@ -49,9 +52,7 @@ QByteArray core24() {
     put16(data, 20, 2);
     put16(data, 22, 1);
     put16(data, 24, 24);
-    data += QByteArray("\x00\x00\xff\x00\xff\x00\x00\x00", 8);
-    data += QByteArray("\xff\x00\x00\xff\xff\xff\x00\x00", 8);
-    return data;
+    return data + kTwoRows;
 }
 
 // 8-bit run-length: palette red (0) and green (1); each row one run of two pixels.
