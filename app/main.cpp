@@ -2,14 +2,21 @@
 #include "board/PruZovoZad.h"
 #include "dialogs/DatosAlumno.h"
 #include "dialogs/ZovoZadAbout.h"
+#include "platform/Artwork.h"
 #include "platform/FontSetup.h"
 #include "platform/Random.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QPixmap>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("revadiz-ivuvode"));
+    // Lets the desktop match the windows to the menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(REVADIZ_APP_ID));
+    QApplication::setWindowIcon(
+        QPixmap::fromImage(Artwork::image(QStringLiteral("windowicon.png"))));
     // Error boxes and other windows without a title of their own take this one.
     QApplication::setApplicationDisplayName(AppConstants::ApplicationTitle);
     FontSetup::installSubstitutions();
