@@ -1,4 +1,5 @@
 #include "app/AppConstants.h"
+#include "app/CommandLine.h"
 #include "board/PruZovoZad.h"
 #include "dialogs/DatosAlumno.h"
 #include "dialogs/ZovoZadAbout.h"
@@ -11,6 +12,8 @@
 #include <QPixmap>
 
 int main(int argc, char** argv) {
+    if (const auto exitCode = CommandLine::answer(argc, argv))
+        return *exitCode;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("revadiz-ivuvode"));
     // Lets the desktop match the windows to the menu entry and its icon.
