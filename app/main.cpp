@@ -1,15 +1,25 @@
 #include "app/AppConstants.h"
+#include "app/CommandLine.h"
 #include "board/PruZovoZad.h"
 #include "dialogs/DatosAlumno.h"
 #include "dialogs/ZovoZadAbout.h"
+#include "platform/Artwork.h"
 #include "platform/FontSetup.h"
 #include "platform/Random.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QPixmap>
 
 int main(int argc, char** argv) {
+    if (const auto exitCode = CommandLine::answer(argc, argv))
+        return *exitCode;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("revadiz-ivuvode"));
+    // Lets the desktop match the windows to the menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(REVADIZ_APP_ID));
+    QApplication::setWindowIcon(
+        QPixmap::fromImage(Artwork::image(QStringLiteral("windowicon.png"))));
     // Error boxes and other windows without a title of their own take this one.
     QApplication::setApplicationDisplayName(AppConstants::ApplicationTitle);
     FontSetup::installSubstitutions();

@@ -10,6 +10,9 @@ QString resultsFilePath();
 // The folder of the sheets that come with the program, installed or in the build tree; empty
 // when there is none.
 QString libraryFolder();
+// The teachers' guide to making sheets, installed or in the build tree; the installed place when
+// neither exists.
+QString teachersGuide();
 // A sheet's companion picture: the sheet's name less its last four characters (".bmp"), then
 // the letter and ".bmp". Names shorter than four characters lose what they have.
 QString companionPath(const QString& sheetPath, char letter);

@@ -4,7 +4,7 @@
 #   scripts/setup.sh [PACKAGE...]
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation2 fonts-comic-neue
-          fonts-urw-base35 xdg-utils clang-format "$@")
+          fonts-urw-base35 xdg-utils clang-format desktop-file-utils appstream man-db "$@")
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,13 +1,16 @@
 // Draws the program's built-in pictures: the numbered sheet, the two object pictures, the icon
-// of the pupil dialog and the button glyphs. Run at build time; writes them, ready to draw, to a
-// folder.
+// of the pupil dialog, the button glyphs and the window icon. Run at build time; writes them,
+// ready to draw, to a folder, and the desktop icon as a hicolor theme tree (SVG and PNG sizes) to
+// another.
 #include "ArtPixels.h"
 #include "IsoPainter.h"
+#include "ProgramIcon.h"
 
 #include "model/BoardModel.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -268,22 +271,64 @@ bool save(const QImage& picture, const QDir& dir, const char* name) {
     return false;
 }
 
+QImage iconImage(const ProgramIcon& icon, int size) {
+    QImage image = transparentCanvas(size, size);
+    QPainter p(&image);
+    icon.paint(p, size);
+    return image;
+}
+
+// Makes the folder of path, then lets write fill the file; says which file failed.
+template <typename Write> bool writeInto(const QString& path, Write write) {
+    if (QDir().mkpath(QFileInfo(path).path()) && write(path))
+        return true;
+    std::fprintf(stderr, "revadiz-artgen: cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+// The desktop icon as hicolor/scalable/apps/NAME.svg and hicolor/SIZE/apps/NAME.png.
+bool saveThemeIcons(const ProgramIcon& icon, const QDir& dir, const QString& name,
+                    const QList<int>& sizes) {
+    const QByteArray svg = icon.svg();
+    bool ok = writeInto(dir.filePath(QStringLiteral("hicolor/scalable/apps/%1.svg").arg(name)),
+                        [&svg](const QString& path) {
+                            QFile file(path);
+                            return file.open(QIODevice::WriteOnly) && file.write(svg) == svg.size();
+                        });
+    for (const int size : sizes) {
+        const QImage image = iconImage(icon, size);
+        const QString path = QStringLiteral("hicolor/%1x%1/apps/%2.png").arg(size).arg(name);
+        ok = ok && writeInto(dir.filePath(path),
+                             [&image](const QString& file) { return image.save(file, "PNG"); });
+    }
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: revadiz-artgen OUTPUT_FOLDER\n");
+    if (argc < 4) {
+        std::fprintf(stderr,
+                     "usage: revadiz-artgen OUTPUT_FOLDER ICON_FOLDER ICON_NAME [ICON_SIZE...]\n");
         return 2;
     }
+    QList<int> iconSizes;
+    for (int i = 4; i < argc; ++i)
+        iconSizes.append(QByteArray(argv[i]).toInt());
     const QDir dir(QString::fromLocal8Bit(argv[1]));
-    const bool ok =
-        save(sheet(), dir, "sheet.pixels") && save(figura1(), dir, "figura1.pixels") &&
-        save(figura2(), dir, "figura2.pixels") && save(programIcon(), dir, "programicon.pixels") &&
-        save(glyphOpen(), dir, "glyph_open.pixels") &&
-        save(glyphCorrect(), dir, "glyph_correct.pixels") &&
-        save(glyphUndo(), dir, "glyph_undo.pixels") &&
-        save(glyphDatos(), dir, "glyph_datos.pixels") &&
-        save(glyphSend(), dir, "glyph_send.pixels") && save(glyphHelp(), dir, "glyph_help.pixels");
+    const ProgramIcon icon;
+    const bool ok = save(sheet(), dir, "sheet.pixels") && save(figura1(), dir, "figura1.pixels") &&
+                    save(figura2(), dir, "figura2.pixels") &&
+                    save(programIcon(), dir, "programicon.pixels") &&
+                    save(glyphOpen(), dir, "glyph_open.pixels") &&
+                    save(glyphCorrect(), dir, "glyph_correct.pixels") &&
+                    save(glyphUndo(), dir, "glyph_undo.pixels") &&
+                    save(glyphDatos(), dir, "glyph_datos.pixels") &&
+                    save(glyphSend(), dir, "glyph_send.pixels") &&
+                    save(glyphHelp(), dir, "glyph_help.pixels") &&
+                    save(iconImage(icon, 64), dir, "windowicon.pixels") &&
+                    saveThemeIcons(icon, QDir(QString::fromLocal8Bit(argv[2])),
+                                   QString::fromLocal8Bit(argv[3]), iconSizes);
     return ok ? 0 : 1;
 }

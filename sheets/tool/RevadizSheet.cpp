@@ -1,4 +1,6 @@
 // revadiz-sheet: makes an exercise sheet (NAME.bmp, NAMEA.bmp, NAMEB.bmp) from text models.
+#include "model/ProgramInfo.h"
+#include "model/SheetFiles.h"
 #include "sheets/ModelError.h"
 #include "sheets/SheetMaker.h"
 #include "sheets/SolidModel.h"
@@ -13,17 +15,34 @@
 
 namespace {
 
-const char* kDescription =
-    "Crea una hoja de ejercicios de Revadiz Ivuvode a partir de modelos de texto.\n"
-    "\n"
-    "  revadiz-sheet MODELO.txt CARPETA\n"
-    "  revadiz-sheet MODELO1.txt MODELO2.txt CARPETA\n"
-    "\n"
-    "Escribe NOMBRE.bmp (las doce vistas), NOMBREA.bmp y NOMBREB.bmp (los dibujos) en CARPETA.\n"
-    "El primer objeto va a la primera cruz (sistema europeo) y al dibujo A; el segundo, a la\n"
-    "segunda cruz (sistema americano) y al dibujo B. Con un solo objeto, la segunda cruz lo\n"
-    "muestra girado un cuarto de vuelta. Un archivo puede llevar los dos objetos separados por\n"
-    "una línea \"segundo objeto\". El formato se explica en sheets/GUIA.md.";
+QString helpText() {
+    return QStringLiteral(
+               "Crea una hoja de ejercicios de Revadiz Ivuvode a partir de modelos de texto.\n"
+               "\n"
+               "  revadiz-sheet [OPCIONES] MODELO.txt CARPETA\n"
+               "  revadiz-sheet [OPCIONES] MODELO1.txt MODELO2.txt CARPETA\n"
+               "\n"
+               "Escribe NOMBRE.bmp (las doce vistas), NOMBREA.bmp y NOMBREB.bmp (los dibujos)\n"
+               "en CARPETA. El primer objeto va a la primera cruz (sistema europeo) y al\n"
+               "dibujo A; el segundo, a la segunda cruz (sistema americano) y al dibujo B.\n"
+               "Con un solo objeto, la segunda cruz lo muestra girado un cuarto de vuelta.\n"
+               "Un archivo puede llevar los dos objetos separados por una línea\n"
+               "\"segundo objeto\".\n"
+               "\n"
+               "Opciones:\n"
+               "  --nombre NOMBRE  nombre de la hoja (por defecto, el del primer modelo)\n"
+               "  --estricto       trata las vistas idénticas como error\n"
+               "  -h, --help       muestra esta ayuda y termina\n"
+               "  -v, --version    muestra la versión y termina\n"
+               "\n"
+               "El formato de los modelos se explica en la guía para el profesorado:\n"
+               "  %1\n")
+        .arg(SheetFiles::teachersGuide());
+}
+
+void print(const QString& text) {
+    std::fputs(qPrintable(text), stdout);
+}
 
 void say(const QString& text) {
     std::fprintf(stderr, "%s\n", qPrintable(text));
@@ -56,20 +75,21 @@ std::optional<std::vector<SolidModel>> readModels(const QString& path) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("revadiz-sheet"));
+    // The options are described in helpText(): QCommandLineParser's own help is in English.
     QCommandLineParser parser;
-    parser.setApplicationDescription(QString::fromUtf8(kDescription));
-    parser.addHelpOption();
-    const QCommandLineOption nameOption(
-        QStringLiteral("nombre"),
-        QStringLiteral("Nombre de la hoja (por defecto, el del primer modelo)."),
-        QStringLiteral("NOMBRE"));
-    const QCommandLineOption strictOption(QStringLiteral("estricto"),
-                                          QStringLiteral("Trata las vistas idénticas como error."));
-    parser.addOption(nameOption);
-    parser.addOption(strictOption);
-    parser.addPositionalArgument(QStringLiteral("modelos"), QStringLiteral("Uno o dos modelos."));
-    parser.addPositionalArgument(QStringLiteral("carpeta"), QStringLiteral("Carpeta de salida."));
+    const QCommandLineOption nameOption(QStringLiteral("nombre"), QString(),
+                                        QStringLiteral("NOMBRE"));
+    const QCommandLineOption strictOption(QStringLiteral("estricto"));
+    const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption versionOption(
+        QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    parser.addOptions({nameOption, strictOption, helpOption, versionOption});
     parser.process(app);
+    if (parser.isSet(helpOption) || parser.isSet(versionOption)) {
+        print(parser.isSet(helpOption) ? helpText()
+                                       : ProgramInfo::versionText(QStringLiteral("revadiz-sheet")));
+        return 0;
+    }
     const QStringList args = parser.positionalArguments();
     if (args.size() < 2 || args.size() > 3) {
         say(QStringLiteral(

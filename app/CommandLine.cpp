@@ -1,0 +1,46 @@
+#include "app/CommandLine.h"
+
+#include "model/ProgramInfo.h"
+#include "model/SheetFiles.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <cstdio>
+#include <cstring>
+
+std::optional<int> CommandLine::answer(int argc, char** argv) {
+    const bool help = asks(argc, argv, "-h", "--help");
+    if (!help && !asks(argc, argv, "-v", "--version"))
+        return std::nullopt;
+    // Core only: enough to find the installed files beside the program, and it needs no display.
+    const QCoreApplication core(argc, argv);
+    const QString text =
+        help ? helpText() : ProgramInfo::versionText(QStringLiteral("revadiz-ivuvode"));
+    std::fputs(qPrintable(text), stdout);
+    return 0;
+}
+
+bool CommandLine::asks(int argc, char** argv, const char* shortName, const char* longName) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], shortName) == 0 || std::strcmp(argv[i], longName) == 0)
+            return true;
+    }
+    return false;
+}
+
+QString CommandLine::helpText() {
+    return QStringLiteral(
+               "Uso: revadiz-ivuvode [OPCIÓN]\n"
+               "Práctica de dibujo técnico: el alumno coloca las seis vistas de un objeto en las\n"
+               "cruces del sistema europeo y del americano, las corrige y envía el resultado al\n"
+               "profesor por correo electrónico.\n"
+               "\n"
+               "Opciones:\n"
+               "  -h, --help     muestra esta ayuda y termina\n"
+               "  -v, --version  muestra la versión y termina\n"
+               "\n"
+               "Hojas de ejercicios: %1\n"
+               "Guía para el profesorado (crear hojas con revadiz-sheet): %2\n")
+        .arg(SheetFiles::libraryFolder(), SheetFiles::teachersGuide());
+}

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# --help and --version of both programs: Spanish text on standard output, exit code 0, and no
+# display needed. The help names the teachers' guide and the library where they really are.
+#   check_command_line.sh PROGRAM_FOLDER GUIDE LIBRARY
+set -euo pipefail
+bin=$1 guide=$2 library=$3
+
+# Runs a program with no display at all and checks its output for a text.
+expect() {
+    local text=$1
+    shift
+    local out rc=0
+    out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" 2>&1) || rc=$?
+    if [ "$rc" -ne 0 ]; then
+        echo "$* exited with $rc: $out"
+        exit 1
+    fi
+    if ! grep -qF -- "$text" <<<"$out"; then
+        echo "$* does not say \"$text\": $out"
+        exit 1
+    fi
+}
+
+for program in revadiz-ivuvode revadiz-sheet; do
+    for option in --help -h; do
+        expect "muestra esta ayuda y termina" "$bin/$program" "$option"
+        expect "$guide" "$bin/$program" "$option"
+    done
+    for option in --version -v; do
+        expect "$program (Revadiz Ivuvode) " "$bin/$program" "$option"
+        expect "Licencia GPLv3+" "$bin/$program" "$option"
+    done
+done
+expect "Hojas de ejercicios: $library" "$bin/revadiz-ivuvode" --help
+expect "Uso: revadiz-ivuvode" "$bin/revadiz-ivuvode" --help
+echo "--help and --version answered in Spanish without a display"

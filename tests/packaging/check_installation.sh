@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and checks that every file a desktop and a package
+# need is there; then moves the whole installation elsewhere and checks that the programs still
+# find their files.
+#   check_installation.sh BUILD_DIR SOURCE_DIR APP_ID ICON_SIZE...
+set -euo pipefail
+build=$1 source=$2 id=$3
+shift 3
+sizes=("$@")
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+cmake --install "$build" --prefix "$work/first" >/dev/null
+
+missing=0
+# Fails the test at the end, after naming every missing file.
+need() {
+    [ -f "$prefix/$1" ] || { echo "missing: $1"; missing=1; }
+}
+# The width and height of a PNG file, from its header.
+png_size() {
+    od -An -tu1 -j16 -N8 "$1" | awk '{ print $3 * 256 + $4 "x" $7 * 256 + $8 }'
+}
+
+prefix=$work/first
+for program in revadiz-ivuvode revadiz-sheet; do
+    [ -x "$prefix/bin/$program" ] || { echo "missing or not executable: bin/$program"; missing=1; }
+    need "share/man/man1/$program.1.gz"
+done
+need "share/applications/$id.desktop"
+need "share/metainfo/$id.metainfo.xml"
+need "share/icons/hicolor/scalable/apps/$id.svg"
+for size in "${sizes[@]}"; do
+    icon=share/icons/hicolor/${size}x${size}/apps/$id.png
+    need "$icon"
+    if [ -f "$prefix/$icon" ] && [ "$(png_size "$prefix/$icon")" != "${size}x${size}" ]; then
+        echo "$icon is $(png_size "$prefix/$icon") pixels"
+        missing=1
+    fi
+done
+for doc in GUIA.md LICENSE copyright changelog.gz; do
+    need "share/doc/revadiz-ivuvode/$doc"
+done
+# Every model of the library gives a sheet and its two pictures.
+for model in "$source"/sheets/library/*.txt; do
+    name=$(basename "$model" .txt)
+    for picture in "$name.bmp" "${name}A.bmp" "${name}B.bmp"; do
+        need "share/revadiz-ivuvode/hojas/$picture"
+    done
+done
+[ "$missing" -eq 0 ] || exit 1
+
+mv "$work/first" "$work/moved"
+prefix=$(cd "$work/moved" && pwd -P)
+bash "$here/check_command_line.sh" "$prefix/bin" "$prefix/share/doc/revadiz-ivuvode/GUIA.md" \
+    "$prefix/share/revadiz-ivuvode/hojas"
+echo "installation complete and relocatable"
