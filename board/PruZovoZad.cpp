@@ -59,7 +59,7 @@ TAnimatedZovoZad* TForm1::Vista(int i) const {
     TAnimatedZovoZad* tile = vistas_.at(index(i));
     // Only a start-up that failed half-way leaves a tile missing; handlers report it, not crash.
     if (!tile)
-        throw AppError(QStringLiteral("La vista %1 no se pudo crear al arrancar").arg(i));
+        throw AppError(tr("La vista %1 no se pudo crear al arrancar").arg(i));
     return tile;
 }
 
@@ -203,7 +203,7 @@ void TForm1::OpenClick(QObject* sender) {
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setDefaultSuffix(QStringLiteral("bmp"));
-    dialog.setNameFilter(QStringLiteral("Archivos de 12 imágenes (*.BMP)"));
+    dialog.setNameFilter(tr("Archivos de 12 imágenes (*.BMP)"));
     if (const QString folder = SheetFiles::libraryFolder(); !folder.isEmpty())
         dialog.setDirectory(folder);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -363,7 +363,7 @@ void TForm1::BitBtn3Click(QObject*) {
     datosBox_->show();
     datosBox_->raise();
     datosBox_->activateWindow();
-    datosBox_->setHeading(QStringLiteral("Prácticas de Revadiz Ivuvode"));
+    datosBox_->setHeading(tr("Prácticas de Revadiz Ivuvode"));
 }
 
 void TForm1::Op1Click(QObject*) {

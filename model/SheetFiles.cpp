@@ -11,11 +11,14 @@ QString resultsFilePath() {
 }
 
 QString libraryFolder() {
-    // REVADIZ_LIBRARY_FROM_BINDIR is the installed library relative to the installed program,
-    // so that an installation can be moved as a whole.
-    const QString base = QCoreApplication::applicationDirPath();
-    for (const QString& candidate : {base + QStringLiteral("/" REVADIZ_LIBRARY_FROM_BINDIR),
-                                     base + QStringLiteral("/hojas")}) {
+    return besideProgram(QStringLiteral(REVADIZ_LIBRARY_FROM_BINDIR), QStringLiteral("hojas"));
+}
+
+QString besideProgram(const QString& installed, const QString& inBuildTree) {
+    // The installed folder is given relative to the installed program, so that an installation
+    // can be moved as a whole.
+    const QString base = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    for (const QString& candidate : {base + installed, base + inBuildTree}) {
         if (QFileInfo(candidate).isDir())
             return QDir(candidate).canonicalPath();
     }

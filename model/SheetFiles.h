@@ -10,6 +10,9 @@ QString resultsFilePath();
 // The folder of the sheets that come with the program, installed or in the build tree; empty
 // when there is none.
 QString libraryFolder();
+// A folder of the program's data: the installed one, given relative to the program's folder,
+// else the one of that name beside the program in the build tree; empty when there is none.
+QString besideProgram(const QString& installed, const QString& inBuildTree);
 // A sheet's companion picture: the sheet's name less its last four characters (".bmp"), then
 // the letter and ".bmp". Names shorter than four characters lose what they have.
 QString companionPath(const QString& sheetPath, char letter);
