@@ -184,6 +184,14 @@ Per enviar els resultats per correu electrònic prem el botó i escriu l&apos;ad
         <translation>Curs i grup:</translation>
     </message>
     <message>
+        <source>Nombre y apellidos</source>
+        <translation>Nom i cognoms</translation>
+    </message>
+    <message>
+        <source>Curso y grupo</source>
+        <translation>Curs i grup</translation>
+    </message>
+    <message>
         <source>Salir</source>
         <translation>Surt</translation>
     </message>
@@ -191,8 +199,24 @@ Per enviar els resultats per correu electrònic prem el botó i escriu l&apos;ad
 <context>
     <name>TForm1</name>
     <message>
+        <source>Total aciertos</source>
+        <translation>Total d&apos;encerts</translation>
+    </message>
+    <message>
         <source>Total aciertos:</source>
         <translation>Total d&apos;encerts:</translation>
+    </message>
+    <message>
+        <source>Dibujo del objeto del sistema americano</source>
+        <translation>Dibuix de l&apos;objecte del sistema americà</translation>
+    </message>
+    <message>
+        <source>Dibujo del objeto del sistema europeo</source>
+        <translation>Dibuix de l&apos;objecte del sistema europeu</translation>
+    </message>
+    <message>
+        <source>Porcentaje de aciertos</source>
+        <translation>Percentatge d&apos;encerts</translation>
     </message>
     <message>
         <source>&amp;Abrir</source>
@@ -221,6 +245,30 @@ Per enviar els resultats per correu electrònic prem el botó i escriu l&apos;ad
     <message>
         <source>La vista %1 no se pudo crear al arrancar</source>
         <translation>La vista %1 no s&apos;ha pogut crear en iniciar</translation>
+    </message>
+    <message>
+        <source>Vista %1</source>
+        <translation>Vista %1</translation>
+    </message>
+    <message>
+        <source>Cuadro %1 del sistema europeo</source>
+        <translation>Quadre %1 del sistema europeu</translation>
+    </message>
+    <message>
+        <source>Cuadro %1 del sistema americano</source>
+        <translation>Quadre %1 del sistema americà</translation>
+    </message>
+    <message>
+        <source>Fuera de los cuadros</source>
+        <translation>Fora dels quadres</translation>
+    </message>
+    <message>
+        <source>En su casilla</source>
+        <translation>A la seva casella</translation>
+    </message>
+    <message>
+        <source>Sobre el cuadro %1</source>
+        <translation>Sobre el quadre %1</translation>
     </message>
     <message>
         <source>Archivos de 12 imágenes (*.BMP)</source>

@@ -184,6 +184,14 @@ To send the results by e-mail, press the button and type the address.</translati
         <translation>Year and class:</translation>
     </message>
     <message>
+        <source>Nombre y apellidos</source>
+        <translation>Full name</translation>
+    </message>
+    <message>
+        <source>Curso y grupo</source>
+        <translation>Year and class</translation>
+    </message>
+    <message>
         <source>Salir</source>
         <translation>Close</translation>
     </message>
@@ -191,8 +199,24 @@ To send the results by e-mail, press the button and type the address.</translati
 <context>
     <name>TForm1</name>
     <message>
+        <source>Total aciertos</source>
+        <translation>Total correct</translation>
+    </message>
+    <message>
         <source>Total aciertos:</source>
         <translation>Total correct:</translation>
+    </message>
+    <message>
+        <source>Dibujo del objeto del sistema americano</source>
+        <translation>Drawing of the object in the American system</translation>
+    </message>
+    <message>
+        <source>Dibujo del objeto del sistema europeo</source>
+        <translation>Drawing of the object in the European system</translation>
+    </message>
+    <message>
+        <source>Porcentaje de aciertos</source>
+        <translation>Percentage correct</translation>
     </message>
     <message>
         <source>&amp;Abrir</source>
@@ -221,6 +245,30 @@ To send the results by e-mail, press the button and type the address.</translati
     <message>
         <source>La vista %1 no se pudo crear al arrancar</source>
         <translation>View %1 could not be created at start-up</translation>
+    </message>
+    <message>
+        <source>Vista %1</source>
+        <translation>View %1</translation>
+    </message>
+    <message>
+        <source>Cuadro %1 del sistema europeo</source>
+        <translation>Square %1 of the European system</translation>
+    </message>
+    <message>
+        <source>Cuadro %1 del sistema americano</source>
+        <translation>Square %1 of the American system</translation>
+    </message>
+    <message>
+        <source>Fuera de los cuadros</source>
+        <translation>Off the squares</translation>
+    </message>
+    <message>
+        <source>En su casilla</source>
+        <translation>In its home slot</translation>
+    </message>
+    <message>
+        <source>Sobre el cuadro %1</source>
+        <translation>On square %1</translation>
     </message>
     <message>
         <source>Archivos de 12 imágenes (*.BMP)</source>

@@ -184,6 +184,14 @@ Emaitzak posta elektronikoz bidaltzeko, sakatu botoia eta idatzi helbidea.</tran
         <translation>Maila eta taldea:</translation>
     </message>
     <message>
+        <source>Nombre y apellidos</source>
+        <translation>Izen-abizenak</translation>
+    </message>
+    <message>
+        <source>Curso y grupo</source>
+        <translation>Maila eta taldea</translation>
+    </message>
+    <message>
         <source>Salir</source>
         <translation>Irten</translation>
     </message>
@@ -191,8 +199,24 @@ Emaitzak posta elektronikoz bidaltzeko, sakatu botoia eta idatzi helbidea.</tran
 <context>
     <name>TForm1</name>
     <message>
+        <source>Total aciertos</source>
+        <translation>Asmatutakoak guztira</translation>
+    </message>
+    <message>
         <source>Total aciertos:</source>
         <translation>Asmatutakoak guztira:</translation>
+    </message>
+    <message>
+        <source>Dibujo del objeto del sistema americano</source>
+        <translation>Sistema amerikarreko objektuaren marrazkia</translation>
+    </message>
+    <message>
+        <source>Dibujo del objeto del sistema europeo</source>
+        <translation>Sistema europarreko objektuaren marrazkia</translation>
+    </message>
+    <message>
+        <source>Porcentaje de aciertos</source>
+        <translation>Asmatutakoen ehunekoa</translation>
     </message>
     <message>
         <source>&amp;Abrir</source>
@@ -221,6 +245,30 @@ Emaitzak posta elektronikoz bidaltzeko, sakatu botoia eta idatzi helbidea.</tran
     <message>
         <source>La vista %1 no se pudo crear al arrancar</source>
         <translation>Ezin izan da %1. bista sortu abiaraztean</translation>
+    </message>
+    <message>
+        <source>Vista %1</source>
+        <translation>%1. bista</translation>
+    </message>
+    <message>
+        <source>Cuadro %1 del sistema europeo</source>
+        <translation>Sistema europarreko %1. laukia</translation>
+    </message>
+    <message>
+        <source>Cuadro %1 del sistema americano</source>
+        <translation>Sistema amerikarreko %1. laukia</translation>
+    </message>
+    <message>
+        <source>Fuera de los cuadros</source>
+        <translation>Laukietatik kanpo</translation>
+    </message>
+    <message>
+        <source>En su casilla</source>
+        <translation>Bere tokian</translation>
+    </message>
+    <message>
+        <source>Sobre el cuadro %1</source>
+        <translation>%1. laukiaren gainean</translation>
     </message>
     <message>
         <source>Archivos de 12 imágenes (*.BMP)</source>

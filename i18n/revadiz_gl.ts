@@ -184,6 +184,14 @@ Para enviar os resultados por correo electrónico preme o botón e escribe o end
         <translation>Curso e grupo:</translation>
     </message>
     <message>
+        <source>Nombre y apellidos</source>
+        <translation>Nome e apelidos</translation>
+    </message>
+    <message>
+        <source>Curso y grupo</source>
+        <translation>Curso e grupo</translation>
+    </message>
+    <message>
         <source>Salir</source>
         <translation>Saír</translation>
     </message>
@@ -191,8 +199,24 @@ Para enviar os resultados por correo electrónico preme o botón e escribe o end
 <context>
     <name>TForm1</name>
     <message>
+        <source>Total aciertos</source>
+        <translation>Total de acertos</translation>
+    </message>
+    <message>
         <source>Total aciertos:</source>
         <translation>Total de acertos:</translation>
+    </message>
+    <message>
+        <source>Dibujo del objeto del sistema americano</source>
+        <translation>Debuxo do obxecto do sistema americano</translation>
+    </message>
+    <message>
+        <source>Dibujo del objeto del sistema europeo</source>
+        <translation>Debuxo do obxecto do sistema europeo</translation>
+    </message>
+    <message>
+        <source>Porcentaje de aciertos</source>
+        <translation>Porcentaxe de acertos</translation>
     </message>
     <message>
         <source>&amp;Abrir</source>
@@ -221,6 +245,30 @@ Para enviar os resultados por correo electrónico preme o botón e escribe o end
     <message>
         <source>La vista %1 no se pudo crear al arrancar</source>
         <translation>A vista %1 non se puido crear ao iniciar</translation>
+    </message>
+    <message>
+        <source>Vista %1</source>
+        <translation>Vista %1</translation>
+    </message>
+    <message>
+        <source>Cuadro %1 del sistema europeo</source>
+        <translation>Cadro %1 do sistema europeo</translation>
+    </message>
+    <message>
+        <source>Cuadro %1 del sistema americano</source>
+        <translation>Cadro %1 do sistema americano</translation>
+    </message>
+    <message>
+        <source>Fuera de los cuadros</source>
+        <translation>Fóra dos cadros</translation>
+    </message>
+    <message>
+        <source>En su casilla</source>
+        <translation>Na súa casela</translation>
+    </message>
+    <message>
+        <source>Sobre el cuadro %1</source>
+        <translation>Sobre o cadro %1</translation>
     </message>
     <message>
         <source>Archivos de 12 imágenes (*.BMP)</source>

@@ -1,6 +1,7 @@
 #include "dialogs/DatosAlumno.h"
 #include "model/Report.h"
 #include "platform/AppError.h"
+#include "platform/BoardPanel.h"
 #include "platform/PictureLoader.h"
 #include "platform/Translations.h"
 
@@ -41,37 +42,38 @@ void TestLanguages::windowsSpeakTheLanguage_data() {
     QTest::addColumn<QString>("dataTitle");
     QTest::addColumn<QString>("informationTitle");
     QTest::addColumn<QString>("cancel");
-    QTest::newRow("es") << "es_ES"
-                        << "&Abrir"
-                        << "Datos del alumno"
-                        << "Información"
-                        << "Cancelar";
+    QTest::addColumn<QString>("squareName");
+    const QString spanish[] = {"&Abrir", "Datos del alumno", "Información", "Cancelar",
+                               "Cuadro 7 del sistema americano"};
+    QTest::newRow("es") << "es_ES" << spanish[0] << spanish[1] << spanish[2] << spanish[3]
+                        << spanish[4];
     QTest::newRow("ca") << "ca_ES"
                         << "&Obre"
                         << "Dades de l'alumne"
                         << "Informació"
-                        << "Cancel·la";
+                        << "Cancel·la"
+                        << "Quadre 7 del sistema americà";
     // Qt has no Galician or Basque catalogue: its buttons fall back to Spanish, not English.
     QTest::newRow("gl") << "gl_ES"
                         << "&Abrir"
                         << "Datos do alumno"
                         << "Información"
-                        << "Cancelar";
+                        << "Cancelar"
+                        << "Cadro 7 do sistema americano";
     QTest::newRow("eu") << "eu_ES"
                         << "&Ireki"
                         << "Ikaslearen datuak"
                         << "Informazioa"
-                        << "Cancelar";
+                        << "Cancelar"
+                        << "Sistema amerikarreko 7. laukia";
     QTest::newRow("en") << "en_GB"
                         << "&Open"
                         << "Pupil details"
                         << "Information"
-                        << "Cancel";
-    QTest::newRow("other language stays Spanish") << "de_DE"
-                                                  << "&Abrir"
-                                                  << "Datos del alumno"
-                                                  << "Información"
-                                                  << "Cancelar";
+                        << "Cancel"
+                        << "Square 7 of the American system";
+    QTest::newRow("other language stays Spanish")
+        << "de_DE" << spanish[0] << spanish[1] << spanish[2] << spanish[3] << spanish[4];
 }
 
 void TestLanguages::windowsSpeakTheLanguage() {
@@ -80,11 +82,13 @@ void TestLanguages::windowsSpeakTheLanguage() {
     QFETCH(QString, dataTitle);
     QFETCH(QString, informationTitle);
     QFETCH(QString, cancel);
+    QFETCH(QString, squareName);
     install(locale);
 
     BoardFixture board;
     QCOMPARE(board.driver().titles, QStringList{informationTitle});
     QCOMPARE(board.form().findChild<QPushButton*>(QStringLiteral("Open"))->text(), openCaption);
+    QCOMPARE(board.form().Panel(7)->accessibleName(), squareName);
     TDatosBox datos(board.form().model(), &board.form());
     QCOMPARE(datos.windowTitle(), dataTitle);
     QMessageBox box(QMessageBox::NoIcon, QString(), QString(),
