@@ -224,7 +224,7 @@ Per enviar els resultats per correu electrònic prem el botó i escriu l&apos;ad
     </message>
     <message>
         <source>&amp;Corregir vistas</source>
-        <translation>&amp;Corregeix vistes</translation>
+        <translation>&amp;Corregeix</translation>
     </message>
     <message>
         <source>&amp;Deshacer</source>

@@ -126,7 +126,7 @@ Txostena hemen gorde da: %2</translation>
     </message>
     <message>
         <source>Prácticas de Revadiz Ivuvode y Americano</source>
-        <translation>Revadiz Ivuvode eta Amerikarraren praktikak</translation>
+        <translation>Revadiz Ivuvode eta Amerikarra</translation>
     </message>
     <message>
         <source>OK</source>
@@ -147,8 +147,8 @@ Para enviar los resultados por correo electrónico pulsa sobre el botón y escri
 Ireki 12 irudiko BMP motako fitxategiak eta arrastatu bista bakoitza dagokion
 lekura, Sistema Amerikarrekoa ala Europarrekoa den kontuan hartuta (ikurrak adierazten du)
 
-Sakatu Zuzendu botoia asmatutakoak egiaztatzeko. Kontagailuak zuzendutako bisten
-kopurua eta asmatutakoen ehunekoa adierazten ditu.
+Sakatu Zuzendu botoia zuzenak zenbatzeko. Kontagailuak zuzendutako bisten
+kopurua eta zuzenen ehunekoa adierazten ditu.
 
 Emaitzak posta elektronikoz bidaltzeko, sakatu botoia eta idatzi helbidea.</translation>
     </message>
@@ -200,11 +200,11 @@ Emaitzak posta elektronikoz bidaltzeko, sakatu botoia eta idatzi helbidea.</tran
     <name>TForm1</name>
     <message>
         <source>Total aciertos</source>
-        <translation>Asmatutakoak guztira</translation>
+        <translation>Zuzenak guztira</translation>
     </message>
     <message>
         <source>Total aciertos:</source>
-        <translation>Asmatutakoak guztira:</translation>
+        <translation>Zuzenak:</translation>
     </message>
     <message>
         <source>Dibujo del objeto del sistema americano</source>
@@ -216,7 +216,7 @@ Emaitzak posta elektronikoz bidaltzeko, sakatu botoia eta idatzi helbidea.</tran
     </message>
     <message>
         <source>Porcentaje de aciertos</source>
-        <translation>Asmatutakoen ehunekoa</translation>
+        <translation>Zuzenen ehunekoa</translation>
     </message>
     <message>
         <source>&amp;Abrir</source>
@@ -224,7 +224,7 @@ Emaitzak posta elektronikoz bidaltzeko, sakatu botoia eta idatzi helbidea.</tran
     </message>
     <message>
         <source>&amp;Corregir vistas</source>
-        <translation>&amp;Zuzendu bistak</translation>
+        <translation>&amp;Zuzendu</translation>
     </message>
     <message>
         <source>&amp;Deshacer</source>
