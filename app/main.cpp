@@ -6,9 +6,11 @@
 #include "platform/Artwork.h"
 #include "platform/FontSetup.h"
 #include "platform/Random.h"
+#include "platform/Translations.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QPixmap>
 
 int main(int argc, char** argv) {
@@ -23,6 +25,8 @@ int main(int argc, char** argv) {
     // Error boxes and other windows without a title of their own take this one.
     QApplication::setApplicationDisplayName(AppConstants::ApplicationTitle);
     FontSetup::installSubstitutions();
+    // Before any window: texts are translated when the windows are built.
+    Translations::install(QLocale::system());
 
     // The main window comes first; its start-up shows the information dialog before it appears.
     TForm1 form(Random::shared());

@@ -1,5 +1,6 @@
 #include "board/MailNotices.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -13,7 +14,10 @@ void showPlain(QWidget* parent, const QString& title, const QString& text) {
     box.exec();
 }
 
-const QString kSendingTitle = QStringLiteral("Envío de correo");
+// Translated when shown: the translators are installed after static initialisation.
+QString sendingTitle() {
+    return QCoreApplication::translate("MailNotices", "Envío de correo");
+}
 
 } // namespace
 
@@ -22,36 +26,40 @@ namespace MailNotices {
 void showInstructions(QWidget* parent) {
     // Four lines, 206 characters; the line breaks are single carriage returns in the text, shown
     // here as line feeds, which the message box breaks lines at.
-    QString text =
-        QStringLiteral(" Escribe la dirección de correo electrónico y pulsa\r"
+    QString text = QCoreApplication::translate(
+        "MailNotices", " Escribe la dirección de correo electrónico y pulsa\r"
                        "      CONTROL + INTRO para enviar el mensaje\r"
                        "Para separar varias direcciones de correo usa el carácter < ; >\r"
                        "       y la tecla <ESC> para anular el envío ");
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    showPlain(parent, QStringLiteral("Envio de correo"), text);
+    showPlain(parent, QCoreApplication::translate("MailNotices", "Envio de correo"), text);
 }
 
 void showFinished(QWidget* parent) {
-    showPlain(parent, kSendingTitle, QStringLiteral("Mensaje de correo finalizado"));
+    showPlain(parent, sendingTitle(),
+              QCoreApplication::translate("MailNotices", "Mensaje de correo finalizado"));
 }
 
 void showNoMailProgram(QWidget* parent, const QString& reportPath) {
-    QMessageBox box(QMessageBox::Warning, kSendingTitle,
-                    QStringLiteral("No se ha encontrado ningún programa de correo. El informe se "
-                                   "ha guardado en %1")
-                        .arg(QDir::toNativeSeparators(reportPath)),
-                    QMessageBox::Ok, parent);
-    QPushButton* openFolder =
-        box.addButton(QStringLiteral("Abrir la carpeta"), QMessageBox::ActionRole);
+    QMessageBox box(
+        QMessageBox::Warning, sendingTitle(),
+        QCoreApplication::translate("MailNotices",
+                                    "No se ha encontrado ningún programa de correo. El informe se "
+                                    "ha guardado en %1")
+            .arg(QDir::toNativeSeparators(reportPath)),
+        QMessageBox::Ok, parent);
+    QPushButton* openFolder = box.addButton(
+        QCoreApplication::translate("MailNotices", "Abrir la carpeta"), QMessageBox::ActionRole);
     box.exec();
     if (box.clickedButton() == openFolder)
         QProcess::startDetached(QStringLiteral("xdg-open"), {QFileInfo(reportPath).absolutePath()});
 }
 
 void showMailFailed(QWidget* parent, const QString& reason, const QString& reportPath) {
-    showPlain(parent, kSendingTitle,
-              QStringLiteral("El programa de correo no ha podido preparar el mensaje: %1\nEl "
-                             "informe se ha guardado en %2")
+    showPlain(parent, sendingTitle(),
+              QCoreApplication::translate(
+                  "MailNotices", "El programa de correo no ha podido preparar el mensaje: %1\nEl "
+                                 "informe se ha guardado en %2")
                   .arg(reason, QDir::toNativeSeparators(reportPath)));
 }
 

@@ -59,7 +59,7 @@ TAnimatedZovoZad* TForm1::Vista(int i) const {
     TAnimatedZovoZad* tile = vistas_.at(index(i));
     // Only a start-up that failed half-way leaves a tile missing; handlers report it, not crash.
     if (!tile)
-        throw AppError(QStringLiteral("La vista %1 no se pudo crear al arrancar").arg(i));
+        throw AppError(tr("La vista %1 no se pudo crear al arrancar").arg(i));
     return tile;
 }
 
@@ -98,6 +98,7 @@ void TForm1::setUpControls() {
         panels_[index(k)] = findChild<BoardPanel*>(QStringLiteral("Panel%1").arg(k));
         shapes_[index(k)] = findChild<Shape*>(QStringLiteral("Shape%1").arg(k));
         Panel(k)->setColor(colorOf(BoardModel::ColorTablero));
+        Panel(k)->setAccessibleName(squareName(k));
         RedFrame(k)->hide();
     }
     // Every control keeps the pointer to itself: the window hears only moves over bare board.
@@ -150,6 +151,7 @@ void TForm1::FormCreate(QObject* sender) {
         // Tiles lie above every drawn control and below every windowed one, in creation order.
         tile->stackUnder(Panel(1));
         vistas_[index(i)] = tile;
+        tile->setAccessibleName(tr("Vista %1").arg(i));
         bindMoveHandler(tile);
         tile->OnMouseUp = [this](TAnimatedZovoZad* s, Qt::MouseButton b, Qt::KeyboardModifiers m,
                                  int x, int y) { alSoltarmouse(s, b, m, x, y); };
@@ -178,6 +180,19 @@ void TForm1::headHome(int i) {
     const BoardPoint home = model_.homeSlot(i);
     Vista(i)->setDestinyX(home.x);
     Vista(i)->setDestinyY(home.y);
+    describePlace(Vista(i), 0);
+}
+
+QString TForm1::squareName(int k) {
+    // Squares 1 to 6 make the European cross, 7 to 12 the American one.
+    return k <= BoardModel::ViewCount / 2 ? tr("Cuadro %1 del sistema europeo").arg(k)
+                                          : tr("Cuadro %1 del sistema americano").arg(k);
+}
+
+void TForm1::describePlace(TAnimatedZovoZad* tile, int square) {
+    // Told once where a tile comes to rest, never during a drag.
+    tile->setAccessibleDescription(square == 0 ? tr("En su casilla")
+                                               : tr("Sobre el cuadro %1").arg(square));
 }
 
 void TForm1::placeTilesAtHome() {
@@ -267,8 +282,10 @@ void TForm1::almovermouse(TAnimatedZovoZad* sender, Qt::KeyboardModifiers, int, 
 
 void TForm1::alSoltarmouse(TAnimatedZovoZad* sender, Qt::MouseButton, Qt::KeyboardModifiers, int,
                            int) {
-    if (panelSel_ < 1 || panelSel_ > BoardModel::ViewCount)
+    if (panelSel_ < 1 || panelSel_ > BoardModel::ViewCount) {
+        sender->setAccessibleDescription(tr("Fuera de los cuadros"));
         return;
+    }
     computeCentre(sender);
     sender->setAccepted(false);
     if (BoardModel::insideSquare(panelSel_, puntoX_, puntoY_)) {
@@ -276,11 +293,14 @@ void TForm1::alSoltarmouse(TAnimatedZovoZad* sender, Qt::MouseButton, Qt::Keyboa
         sender->move(panel->pos());
         panel->hide();
         sender->setAccepted(true);
+        describePlace(sender, panelSel_);
         sender->update();
         sender->setInterval(0);
     }
-    if (!sender->Accepted())
+    if (!sender->Accepted()) {
         sender->setInterval(kHomeInterval);
+        describePlace(sender, 0);
+    }
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
@@ -343,6 +363,7 @@ void TForm1::CorrectClick(QObject*) {
         const BoardPoint place = BoardModel::posPaneles(j);
         tile->setDestinyX(place.x);
         tile->setDestinyY(place.y);
+        describePlace(tile, j);
         tile->setInterval(kRestingInterval);
     }
     if (model_.recordCorrection(right))
@@ -353,6 +374,7 @@ void TForm1::showScore() {
     ui->Contador->setText(QString::number(model_.Aciertos));
     ui->Contador->adjustSize();
     ui->Contador->move(kCounterRightEdge - ui->Contador->width(), ui->Contador->y());
+    ui->Contador->setAccessibleDescription(ui->Contador->text());
     ui->Gauge1->setProgress(model_.percentage().value_or(0));
 }
 
@@ -360,6 +382,8 @@ void TForm1::BitBtn2Click(QObject*) {
     for (int j = 1; j <= BoardModel::ViewCount; ++j) {
         Vista(j)->setInterval(kHomeInterval);
         Vista(j)->setAccepted(false);
+        // They glide back to where they were last sent: home, or after a correction their square.
+        describePlace(Vista(j), model_.Corregido ? j : 0);
         Panel(j)->show();
     }
 }
@@ -370,7 +394,7 @@ void TForm1::BitBtn3Click(QObject*) {
     datosBox_->show();
     datosBox_->raise();
     datosBox_->activateWindow();
-    datosBox_->setHeading(QStringLiteral("Prácticas de Revadiz Ivuvode"));
+    datosBox_->setHeading(tr("Prácticas de Revadiz Ivuvode"));
 }
 
 void TForm1::Op1Click(QObject*) {

@@ -82,6 +82,9 @@ private:
     void dealView(int i, const QImage& sheet);
     void headHome(int i);
     void placeTilesAtHome();
+    // What a screen reader says of a square, and of where a tile rests: 0 is its home slot.
+    static QString squareName(int k);
+    static void describePlace(TAnimatedZovoZad* tile, int square);
     void computeCentre(const TAnimatedZovoZad* tile);
     void showScore();
     void loadCompanionPictures();

@@ -62,7 +62,6 @@ void TAboutBox::Label7Click() {
     if (WebPageOpener::open(AuthorWebPage))
         return;
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
-                    QStringLiteral("Lo siento, no se encontró tu navegador"), QMessageBox::Ok,
-                    this);
+                    tr("Lo siento, no se encontró tu navegador"), QMessageBox::Ok, this);
     box.exec();
 }

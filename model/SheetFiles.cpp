@@ -10,31 +10,26 @@ QString resultsFilePath() {
     return QDir::homePath() + QStringLiteral("/result.txt");
 }
 
-namespace {
-
-// The first of the installed path (relative to the installed program, so that an installation can
-// be moved as a whole) and the path in the build tree, beside the program, that exists; the
-// installed one when neither does.
-QString installedOrBuilt(const QString& fromBindir, const QString& inBuildTree) {
+QString besideProgram(const QString& installed, const QString& inBuildTree) {
+    // The installed path is relative to the installed program, so that an installation can be
+    // moved as a whole.
     const QString base = QCoreApplication::applicationDirPath() + QLatin1Char('/');
-    const QString installed = QDir::cleanPath(base + fromBindir);
-    for (const QString& candidate : {installed, base + inBuildTree}) {
+    const QString installedPath = QDir::cleanPath(base + installed);
+    for (const QString& candidate : {installedPath, base + inBuildTree}) {
         if (QFileInfo::exists(candidate))
             return QFileInfo(candidate).canonicalFilePath();
     }
-    return installed;
+    return installedPath;
 }
-
-} // namespace
 
 QString libraryFolder() {
     const QString folder =
-        installedOrBuilt(QStringLiteral(REVADIZ_LIBRARY_FROM_BINDIR), QStringLiteral("hojas"));
+        besideProgram(QStringLiteral(REVADIZ_LIBRARY_FROM_BINDIR), QStringLiteral("hojas"));
     return QFileInfo(folder).isDir() ? folder : QString();
 }
 
 QString teachersGuide() {
-    return installedOrBuilt(QStringLiteral(REVADIZ_GUIDE_FROM_BINDIR), QStringLiteral("GUIA.md"));
+    return besideProgram(QStringLiteral(REVADIZ_GUIDE_FROM_BINDIR), QStringLiteral("GUIA.md"));
 }
 
 QString companionPath(const QString& sheetPath, char letter) {

@@ -13,6 +13,10 @@ QString libraryFolder();
 // The teachers' guide to making sheets, installed or in the build tree; the installed place when
 // neither exists.
 QString teachersGuide();
+// A file or folder of the program's data: the installed one, given relative to the program's
+// folder, else the one of that name beside the program in the build tree; the installed path
+// when neither exists.
+QString besideProgram(const QString& installed, const QString& inBuildTree);
 // A sheet's companion picture: the sheet's name less its last four characters (".bmp"), then
 // the letter and ".bmp". Names shorter than four characters lose what they have.
 QString companionPath(const QString& sheetPath, char letter);

@@ -2,6 +2,7 @@
 
 #include "platform/AppError.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
 
@@ -16,7 +17,7 @@ bool ErrorGuard::run(QWidget* parent, const std::function<void()>& handler) {
     } catch (const std::exception& error) {
         showError(parent, QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        showError(parent, QStringLiteral("Error desconocido"));
+        showError(parent, QCoreApplication::translate("ErrorGuard", "Error desconocido"));
     }
     return false;
 }

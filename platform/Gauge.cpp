@@ -1,10 +1,15 @@
 #include "platform/Gauge.h"
 
+#include "platform/GaugeAccessible.h"
+
+#include <QAccessible>
 #include <QPainter>
 
 #include <algorithm>
 
-Gauge::Gauge(QWidget* parent) : QWidget(parent) {}
+Gauge::Gauge(QWidget* parent) : QWidget(parent) {
+    GaugeAccessible::installFactory();
+}
 
 void Gauge::setProgress(int value) {
     value = std::clamp(value, MinValue, MaxValue);
@@ -12,6 +17,10 @@ void Gauge::setProgress(int value) {
         return;
     progress_ = value;
     update();
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent event(this, progress_);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 QString Gauge::text() const {

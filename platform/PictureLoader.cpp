@@ -2,6 +2,7 @@
 
 #include "platform/AppError.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -81,18 +82,20 @@ QString notARegularFile(const QString& path) {
     if (::stat(name.constData(), &target) != 0) {
         struct stat link {};
         return ::lstat(name.constData(), &link) == 0
-                   ? QStringLiteral("Es un enlace a un archivo que no existe.")
+                   ? QCoreApplication::translate("PictureLoader",
+                                                 "Es un enlace a un archivo que no existe.")
                    : QString();
     }
     if (S_ISREG(target.st_mode))
         return {};
     if (S_ISDIR(target.st_mode))
-        return QStringLiteral("Es una carpeta, no un archivo.");
+        return QCoreApplication::translate("PictureLoader", "Es una carpeta, no un archivo.");
     if (S_ISFIFO(target.st_mode))
-        return QStringLiteral("Es una tubería con nombre, no un archivo.");
+        return QCoreApplication::translate("PictureLoader",
+                                           "Es una tubería con nombre, no un archivo.");
     if (S_ISCHR(target.st_mode) || S_ISBLK(target.st_mode))
-        return QStringLiteral("Es un dispositivo, no un archivo.");
-    return QStringLiteral("No es un archivo normal.");
+        return QCoreApplication::translate("PictureLoader", "Es un dispositivo, no un archivo.");
+    return QCoreApplication::translate("PictureLoader", "No es un archivo normal.");
 }
 
 } // namespace

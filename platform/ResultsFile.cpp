@@ -4,6 +4,7 @@
 #include "platform/SafeFile.h"
 #include "platform/Windows1252.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
@@ -17,8 +18,9 @@ void ResultsFile::save(const QString& path, const QStringList& runLines,
     // A lock that cannot even be made (no right to write there, no space) leaves the write to
     // fail with its own reason.
     if (!lock.tryLock(lockWaitMs_) && lock.error() == QLockFile::LockFailedError) {
-        throw AppError(QStringLiteral("No se puede guardar el archivo \"%1\": otra copia del "
-                                      "programa lo está usando. Inténtalo de nuevo.")
+        throw AppError(QCoreApplication::translate(
+                           "ResultsFile", "No se puede guardar el archivo \"%1\": otra copia del "
+                                          "programa lo está usando. Inténtalo de nuevo.")
                            .arg(path));
     }
     QFile file(path);

@@ -2,6 +2,7 @@
 
 #include "platform/AppError.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -12,7 +13,9 @@
 namespace {
 
 [[noreturn]] void fail(const QString& path, const QString& why) {
-    throw AppError(QStringLiteral("No se puede guardar el archivo \"%1\": %2.").arg(path, why));
+    throw AppError(
+        QCoreApplication::translate("SafeFile", "No se puede guardar el archivo \"%1\": %2.")
+            .arg(path, why));
 }
 
 // Reads errno at once, before anything else can change it.
@@ -63,23 +66,24 @@ QString SafeFile::reason(int errorNumber) {
     case ENOSPC:
     case EFBIG:
     case EDQUOT:
-        return QStringLiteral("no queda espacio en el disco");
+        return QCoreApplication::translate("SafeFile", "no queda espacio en el disco");
     case EACCES:
     case EPERM:
-        return QStringLiteral("no tiene permiso para escribir en esa carpeta");
+        return QCoreApplication::translate("SafeFile",
+                                           "no tiene permiso para escribir en esa carpeta");
     case EROFS:
-        return QStringLiteral("el disco es de solo lectura");
+        return QCoreApplication::translate("SafeFile", "el disco es de solo lectura");
     case EISDIR:
-        return QStringLiteral("ya hay una carpeta con ese nombre");
+        return QCoreApplication::translate("SafeFile", "ya hay una carpeta con ese nombre");
     case ENOENT:
     case ENOTDIR:
-        return QStringLiteral("la carpeta no existe");
+        return QCoreApplication::translate("SafeFile", "la carpeta no existe");
     case ENAMETOOLONG:
-        return QStringLiteral("el nombre es demasiado largo");
+        return QCoreApplication::translate("SafeFile", "el nombre es demasiado largo");
     case EIO:
-        return QStringLiteral("error de lectura o escritura en el disco");
+        return QCoreApplication::translate("SafeFile", "error de lectura o escritura en el disco");
     default:
-        return QStringLiteral("error del sistema %1 (%2)")
+        return QCoreApplication::translate("SafeFile", "error del sistema %1 (%2)")
             .arg(errorNumber)
             .arg(qt_error_string(errorNumber));
     }

@@ -2,6 +2,8 @@
 
 #include "platform/AppError.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <cerrno>
 #include <iconv.h>
@@ -13,7 +15,8 @@ QByteArray convert(const char* to, const char* from, const QByteArray& input) {
     iconv_t cd = iconv_open(to, from);
     if (cd == reinterpret_cast<iconv_t>(-1))
         throw AppError(
-            QStringLiteral("No se puede convertir el texto a %1").arg(QLatin1String(to)));
+            QCoreApplication::translate("Windows1252", "No se puede convertir el texto a %1")
+                .arg(QLatin1String(to)));
     QByteArray output;
     QByteArray in = input;
     char* inPtr = in.data();

@@ -4,7 +4,8 @@
 #   scripts/setup.sh [PACKAGE...]
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation2 fonts-comic-neue
-          fonts-urw-base35 xdg-utils clang-format desktop-file-utils appstream man-db "$@")
+          fonts-urw-base35 xdg-utils clang-format desktop-file-utils appstream man-db
+          qt6-tools-dev qt6-l10n-tools qt6-translations-l10n "$@")
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

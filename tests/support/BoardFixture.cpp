@@ -60,3 +60,11 @@ void BoardFixture::hover(QPoint p) {
 QRgb BoardFixture::pixelAt(QPoint p) const {
     return form_->grab().toImage().pixel(p);
 }
+
+void BoardFixture::drag(int i, const QList<QPoint>& corners) {
+    const QPoint grip(50, 50);
+    press(form_->Vista(i)->pos() + grip);
+    for (const QPoint& c : corners)
+        moveTo(c + grip);
+    release(corners.last() + grip);
+}

@@ -46,6 +46,8 @@ public:
     void moveTo(QPoint p);
     void release(QPoint p);
     void hover(QPoint p);
+    // Carries tile i by its centre through the given top-left corners, then lets go there.
+    void drag(int i, const QList<QPoint>& corners);
     QRgb pixelAt(QPoint p) const;
 
 private:

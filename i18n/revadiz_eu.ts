@@ -1,0 +1,289 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="eu" sourcelanguage="es">
+<context>
+    <name>ErrorGuard</name>
+    <message>
+        <source>Error desconocido</source>
+        <translation>Errore ezezaguna</translation>
+    </message>
+</context>
+<context>
+    <name>MailNotices</name>
+    <message>
+        <source>Envío de correo</source>
+        <translation>Posta-bidalketa</translation>
+    </message>
+    <message>
+        <source> Escribe la dirección de correo electrónico y pulsa<byte value="xd"/>      CONTROL + INTRO para enviar el mensaje<byte value="xd"/>Para separar varias direcciones de correo usa el carácter &lt; ; &gt;<byte value="xd"/>       y la tecla &lt;ESC&gt; para anular el envío </source>
+        <translation> Idatzi helbide elektronikoa eta sakatu<byte value="xd"/>      KONTROL + SARTU mezua bidaltzeko<byte value="xd"/>Hainbat helbide bereizteko erabili &lt; ; &gt; karakterea<byte value="xd"/>       eta &lt;ESC&gt; tekla bidalketa bertan behera uzteko </translation>
+    </message>
+    <message>
+        <source>Envio de correo</source>
+        <translation>Posta-bidalketa</translation>
+    </message>
+    <message>
+        <source>Mensaje de correo finalizado</source>
+        <translation>Posta-mezua amaituta</translation>
+    </message>
+    <message>
+        <source>No se ha encontrado ningún programa de correo. El informe se ha guardado en %1</source>
+        <translation>Ez da posta-programarik aurkitu. Txostena hemen gorde da: %1</translation>
+    </message>
+    <message>
+        <source>Abrir la carpeta</source>
+        <translation>Ireki karpeta</translation>
+    </message>
+    <message>
+        <source>El programa de correo no ha podido preparar el mensaje: %1
+El informe se ha guardado en %2</source>
+        <translation>Posta-programak ezin izan du mezua prestatu: %1
+Txostena hemen gorde da: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PictureLoader</name>
+    <message>
+        <source>Es un enlace a un archivo que no existe.</source>
+        <translation>Existitzen ez den fitxategi baterako esteka da.</translation>
+    </message>
+    <message>
+        <source>Es una carpeta, no un archivo.</source>
+        <translation>Karpeta bat da, ez fitxategi bat.</translation>
+    </message>
+    <message>
+        <source>Es una tubería con nombre, no un archivo.</source>
+        <translation>Izena duen kanalizazio bat da, ez fitxategi bat.</translation>
+    </message>
+    <message>
+        <source>Es un dispositivo, no un archivo.</source>
+        <translation>Gailu bat da, ez fitxategi bat.</translation>
+    </message>
+    <message>
+        <source>No es un archivo normal.</source>
+        <translation>Ez da fitxategi arrunta.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsFile</name>
+    <message>
+        <source>No se puede guardar el archivo &quot;%1&quot;: otra copia del programa lo está usando. Inténtalo de nuevo.</source>
+        <translation>Ezin da &quot;%1&quot; fitxategia gorde: programaren beste kopia bat erabiltzen ari da. Saiatu berriro.</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>No se puede guardar el archivo &quot;%1&quot;: %2.</source>
+        <translation>Ezin da &quot;%1&quot; fitxategia gorde: %2.</translation>
+    </message>
+    <message>
+        <source>no queda espacio en el disco</source>
+        <translation>ez dago lekurik diskoan</translation>
+    </message>
+    <message>
+        <source>no tiene permiso para escribir en esa carpeta</source>
+        <translation>ez dago karpeta horretan idazteko baimenik</translation>
+    </message>
+    <message>
+        <source>el disco es de solo lectura</source>
+        <translation>diskoa irakurtzeko soilik da</translation>
+    </message>
+    <message>
+        <source>ya hay una carpeta con ese nombre</source>
+        <translation>badago izen hori duen karpeta bat</translation>
+    </message>
+    <message>
+        <source>la carpeta no existe</source>
+        <translation>karpeta ez da existitzen</translation>
+    </message>
+    <message>
+        <source>el nombre es demasiado largo</source>
+        <translation>izena luzeegia da</translation>
+    </message>
+    <message>
+        <source>error de lectura o escritura en el disco</source>
+        <translation>irakurketa- edo idazketa-errorea diskoan</translation>
+    </message>
+    <message>
+        <source>error del sistema %1 (%2)</source>
+        <translation>sistemaren %1 errorea (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>Información</source>
+        <translation>Informazioa</translation>
+    </message>
+    <message>
+        <source>Memoria física disponible:</source>
+        <translation>Memoria fisiko erabilgarria:</translation>
+    </message>
+    <message>
+        <source>Memoria usada:</source>
+        <translation>Erabilitako memoria:</translation>
+    </message>
+    <message>
+        <source>Prácticas de Revadiz Ivuvode y Americano</source>
+        <translation>Revadiz Ivuvode eta Amerikarra</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Ados</translation>
+    </message>
+    <message>
+        <source>Funcionamiento del programa:
+
+Abre los archivos del tipo 12 imágenes BMP y arrastra cada vista a su posición 
+correspondiente, según sea de Sistema Americano o Europeo (Indicada por el símbolo)
+
+Pulsa sobre el botón Corregir para comprobar los aciertos. El contador indica el número total
+de vistas corregidas y el porcentaje de aciertos.
+
+Para enviar los resultados por correo electrónico pulsa sobre el botón y escribe la dirección.</source>
+        <translation>Programaren funtzionamendua:
+
+Ireki 12 irudiko BMP motako fitxategiak eta arrastatu bista bakoitza dagokion
+lekura, Sistema Amerikarrekoa ala Europarrekoa den kontuan hartuta (ikurrak adierazten du)
+
+Sakatu Zuzendu botoia zuzenak zenbatzeko. Kontagailuak zuzendutako bisten
+kopurua eta zuzenen ehunekoa adierazten ditu.
+
+Emaitzak posta elektronikoz bidaltzeko, sakatu botoia eta idatzi helbidea.</translation>
+    </message>
+    <message>
+        <source>Lo siento, no se encontró tu navegador</source>
+        <translation>Barkatu, ez da zure nabigatzailea aurkitu</translation>
+    </message>
+</context>
+<context>
+    <name>TDatosBox</name>
+    <message>
+        <source>Datos del alumno</source>
+        <translation>Ikaslearen datuak</translation>
+    </message>
+    <message>
+        <source>Introduce tus datos personales antes de enviar los resultados:</source>
+        <translation>Idatzi zure datu pertsonalak emaitzak bidali aurretik:</translation>
+    </message>
+    <message>
+        <source>Prácticas de Revadiz Ivuvode</source>
+        <translation>Revadiz Ivuvode praktikak</translation>
+    </message>
+    <message>
+        <source>Actividades de Educación Plástica y Visual</source>
+        <translation>Hezkuntza Plastiko eta Bisualeko jarduerak</translation>
+    </message>
+    <message>
+        <source>Nombre y apellidos:</source>
+        <translation>Izen-abizenak:</translation>
+    </message>
+    <message>
+        <source>Curso y grupo:</source>
+        <translation>Maila eta taldea:</translation>
+    </message>
+    <message>
+        <source>Nombre y apellidos</source>
+        <translation>Izen-abizenak</translation>
+    </message>
+    <message>
+        <source>Curso y grupo</source>
+        <translation>Maila eta taldea</translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <translation>Irten</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Total aciertos</source>
+        <translation>Zuzenak guztira</translation>
+    </message>
+    <message>
+        <source>Total aciertos:</source>
+        <translation>Zuzenak:</translation>
+    </message>
+    <message>
+        <source>Dibujo del objeto del sistema americano</source>
+        <translation>Sistema amerikarreko objektuaren marrazkia</translation>
+    </message>
+    <message>
+        <source>Dibujo del objeto del sistema europeo</source>
+        <translation>Sistema europarreko objektuaren marrazkia</translation>
+    </message>
+    <message>
+        <source>Porcentaje de aciertos</source>
+        <translation>Zuzenen ehunekoa</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir</source>
+        <translation>&amp;Ireki</translation>
+    </message>
+    <message>
+        <source>&amp;Corregir vistas</source>
+        <translation>&amp;Zuzendu</translation>
+    </message>
+    <message>
+        <source>&amp;Deshacer</source>
+        <translation>&amp;Desegin</translation>
+    </message>
+    <message>
+        <source>&amp;Datos</source>
+        <translation>D&amp;atuak</translation>
+    </message>
+    <message>
+        <source>Enviar</source>
+        <translation>Bidali</translation>
+    </message>
+    <message>
+        <source>&amp;Ayuda</source>
+        <translation>&amp;Laguntza</translation>
+    </message>
+    <message>
+        <source>La vista %1 no se pudo crear al arrancar</source>
+        <translation>Ezin izan da %1. bista sortu abiaraztean</translation>
+    </message>
+    <message>
+        <source>Vista %1</source>
+        <translation>%1. bista</translation>
+    </message>
+    <message>
+        <source>Cuadro %1 del sistema europeo</source>
+        <translation>Sistema europarreko %1. laukia</translation>
+    </message>
+    <message>
+        <source>Cuadro %1 del sistema americano</source>
+        <translation>Sistema amerikarreko %1. laukia</translation>
+    </message>
+    <message>
+        <source>Fuera de los cuadros</source>
+        <translation>Laukietatik kanpo</translation>
+    </message>
+    <message>
+        <source>En su casilla</source>
+        <translation>Bere tokian</translation>
+    </message>
+    <message>
+        <source>Sobre el cuadro %1</source>
+        <translation>%1. laukiaren gainean</translation>
+    </message>
+    <message>
+        <source>Archivos de 12 imágenes (*.BMP)</source>
+        <translation>12 irudiko fitxategiak (*.BMP)</translation>
+    </message>
+    <message>
+        <source>Prácticas de Revadiz Ivuvode</source>
+        <translation>Revadiz Ivuvode praktikak</translation>
+    </message>
+</context>
+<context>
+    <name>Windows1252</name>
+    <message>
+        <source>No se puede convertir el texto a %1</source>
+        <translation>Ezin da testua %1 kodeketara bihurtu</translation>
+    </message>
+</context>
+</TS>

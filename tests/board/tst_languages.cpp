@@ -1,0 +1,128 @@
+#include "dialogs/DatosAlumno.h"
+#include "model/Report.h"
+#include "platform/AppError.h"
+#include "platform/BoardPanel.h"
+#include "platform/PictureLoader.h"
+#include "platform/Translations.h"
+
+#include "BoardFixture.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QtTest>
+
+// The program and Qt's own dialogs speak the locale's language, installed as the program body
+// installs it; the results report and the fixed error texts stay as they are.
+class TestLanguages : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void windowsSpeakTheLanguage_data();
+    void windowsSpeakTheLanguage();
+    void reportAndFixedErrorsStaySpanish_data();
+    void reportAndFixedErrorsStaySpanish();
+
+private:
+    static void install(const QString& locale);
+    static void localeRows();
+};
+
+void TestLanguages::install(const QString& locale) {
+    Translations::install(QLocale(locale), QStringLiteral(REVADIZ_TRANSLATIONS_BUILD_DIR));
+}
+
+void TestLanguages::cleanup() {
+    install(QStringLiteral("C"));
+}
+
+void TestLanguages::windowsSpeakTheLanguage_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("openCaption");
+    QTest::addColumn<QString>("dataTitle");
+    QTest::addColumn<QString>("informationTitle");
+    QTest::addColumn<QString>("cancel");
+    QTest::addColumn<QString>("squareName");
+    const QString spanish[] = {"&Abrir", "Datos del alumno", "Información", "Cancelar",
+                               "Cuadro 7 del sistema americano"};
+    QTest::newRow("es") << "es_ES" << spanish[0] << spanish[1] << spanish[2] << spanish[3]
+                        << spanish[4];
+    QTest::newRow("ca") << "ca_ES"
+                        << "&Obre"
+                        << "Dades de l'alumne"
+                        << "Informació"
+                        << "Cancel·la"
+                        << "Quadre 7 del sistema americà";
+    // Qt has no Galician or Basque catalogue: its buttons fall back to Spanish, not English.
+    QTest::newRow("gl") << "gl_ES"
+                        << "&Abrir"
+                        << "Datos do alumno"
+                        << "Información"
+                        << "Cancelar"
+                        << "Cadro 7 do sistema americano";
+    QTest::newRow("eu") << "eu_ES"
+                        << "&Ireki"
+                        << "Ikaslearen datuak"
+                        << "Informazioa"
+                        << "Cancelar"
+                        << "Sistema amerikarreko 7. laukia";
+    QTest::newRow("en") << "en_GB"
+                        << "&Open"
+                        << "Pupil details"
+                        << "Information"
+                        << "Cancel"
+                        << "Square 7 of the American system";
+    QTest::newRow("other language stays Spanish")
+        << "de_DE" << spanish[0] << spanish[1] << spanish[2] << spanish[3] << spanish[4];
+}
+
+void TestLanguages::windowsSpeakTheLanguage() {
+    QFETCH(QString, locale);
+    QFETCH(QString, openCaption);
+    QFETCH(QString, dataTitle);
+    QFETCH(QString, informationTitle);
+    QFETCH(QString, cancel);
+    QFETCH(QString, squareName);
+    install(locale);
+
+    BoardFixture board;
+    QCOMPARE(board.driver().titles, QStringList{informationTitle});
+    QCOMPARE(board.form().findChild<QPushButton*>(QStringLiteral("Open"))->text(), openCaption);
+    QCOMPARE(board.form().Panel(7)->accessibleName(), squareName);
+    TDatosBox datos(board.form().model(), &board.form());
+    QCOMPARE(datos.windowTitle(), dataTitle);
+    QMessageBox box(QMessageBox::NoIcon, QString(), QString(),
+                    QMessageBox::Ok | QMessageBox::Cancel);
+    QCOMPARE(box.button(QMessageBox::Cancel)->text(), cancel);
+}
+
+void TestLanguages::localeRows() {
+    QTest::addColumn<QString>("locale");
+    for (const char* locale : {"ca_ES", "gl_ES", "eu_ES", "en_GB"})
+        QTest::newRow(locale) << QString::fromLatin1(locale);
+}
+
+void TestLanguages::reportAndFixedErrorsStaySpanish_data() {
+    localeRows();
+}
+
+void TestLanguages::reportAndFixedErrorsStaySpanish() {
+    QFETCH(QString, locale);
+    BoardModel model;
+    model.NombreAlumno = QStringLiteral("Ana");
+    const QStringList spanishBlock = Report::block(model);
+    install(locale);
+
+    QCOMPARE(Report::block(model), spanishBlock);
+    QCOMPARE(spanishBlock.constFirst(), QStringLiteral("Práctica de Revadiz Ivuvode "));
+    QCOMPARE(Report::Subject, QStringLiteral("Resultados del test de Revadiz Ivuvode:"));
+    try {
+        PictureLoader::load(QStringLiteral("hoja.xyz"));
+        QFAIL("an unknown extension must fail");
+    } catch (const AppError& error) {
+        QCOMPARE(error.message(), QStringLiteral("Unknown picture file extension (.xyz)"));
+    }
+}
+
+QTEST_MAIN(TestLanguages)
+#include "tst_languages.moc"
