@@ -111,6 +111,13 @@ L&apos;informe s&apos;ha desat a %2</translation>
     </message>
 </context>
 <context>
+    <name>SheetDialog</name>
+    <message>
+        <source>Archivos de 12 imágenes (*.BMP)</source>
+        <translation>Fitxers de 12 imatges (*.BMP)</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>Información</source>
@@ -271,12 +278,32 @@ Per enviar els resultats per correu electrònic prem el botó i escriu l&apos;ad
         <translation>Sobre el quadre %1</translation>
     </message>
     <message>
-        <source>Archivos de 12 imágenes (*.BMP)</source>
-        <translation>Fitxers de 12 imatges (*.BMP)</translation>
-    </message>
-    <message>
         <source>Prácticas de Revadiz Ivuvode</source>
         <translation>Pràctiques de Revadiz Ivuvode</translation>
+    </message>
+    <message>
+        <source>Abrir una hoja de ejercicios</source>
+        <translation>Obre un full d&apos;exercicis</translation>
+    </message>
+    <message>
+        <source>Corregir las vistas</source>
+        <translation>Corregeix les vistes</translation>
+    </message>
+    <message>
+        <source>Deshacer las colocaciones</source>
+        <translation>Desfés les col·locacions</translation>
+    </message>
+    <message>
+        <source>Datos del alumno</source>
+        <translation>Dades de l&apos;alumne</translation>
+    </message>
+    <message>
+        <source>Enviar los resultados</source>
+        <translation>Envia els resultats</translation>
+    </message>
+    <message>
+        <source>Información y ayuda</source>
+        <translation>Informació i ajuda</translation>
     </message>
 </context>
 <context>

@@ -111,6 +111,13 @@ The report has been saved in %2</translation>
     </message>
 </context>
 <context>
+    <name>SheetDialog</name>
+    <message>
+        <source>Archivos de 12 imágenes (*.BMP)</source>
+        <translation>12-picture files (*.BMP)</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>Información</source>
@@ -271,12 +278,32 @@ To send the results by e-mail, press the button and type the address.</translati
         <translation>On square %1</translation>
     </message>
     <message>
-        <source>Archivos de 12 imágenes (*.BMP)</source>
-        <translation>12-picture files (*.BMP)</translation>
-    </message>
-    <message>
         <source>Prácticas de Revadiz Ivuvode</source>
         <translation>Revadiz Ivuvode exercises</translation>
+    </message>
+    <message>
+        <source>Abrir una hoja de ejercicios</source>
+        <translation>Open an exercise sheet</translation>
+    </message>
+    <message>
+        <source>Corregir las vistas</source>
+        <translation>Check the views</translation>
+    </message>
+    <message>
+        <source>Deshacer las colocaciones</source>
+        <translation>Undo the placements</translation>
+    </message>
+    <message>
+        <source>Datos del alumno</source>
+        <translation>Pupil details</translation>
+    </message>
+    <message>
+        <source>Enviar los resultados</source>
+        <translation>Send the results</translation>
+    </message>
+    <message>
+        <source>Información y ayuda</source>
+        <translation>Information and help</translation>
     </message>
 </context>
 <context>

@@ -111,6 +111,13 @@ Txostena hemen gorde da: %2</translation>
     </message>
 </context>
 <context>
+    <name>SheetDialog</name>
+    <message>
+        <source>Archivos de 12 imágenes (*.BMP)</source>
+        <translation>12 irudiko fitxategiak (*.BMP)</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>Información</source>
@@ -271,12 +278,32 @@ Emaitzak posta elektronikoz bidaltzeko, sakatu botoia eta idatzi helbidea.</tran
         <translation>%1. laukiaren gainean</translation>
     </message>
     <message>
-        <source>Archivos de 12 imágenes (*.BMP)</source>
-        <translation>12 irudiko fitxategiak (*.BMP)</translation>
-    </message>
-    <message>
         <source>Prácticas de Revadiz Ivuvode</source>
         <translation>Revadiz Ivuvode praktikak</translation>
+    </message>
+    <message>
+        <source>Abrir una hoja de ejercicios</source>
+        <translation>Ariketa-orri bat ireki</translation>
+    </message>
+    <message>
+        <source>Corregir las vistas</source>
+        <translation>Bistak zuzendu</translation>
+    </message>
+    <message>
+        <source>Deshacer las colocaciones</source>
+        <translation>Kokapenak desegin</translation>
+    </message>
+    <message>
+        <source>Datos del alumno</source>
+        <translation>Ikaslearen datuak</translation>
+    </message>
+    <message>
+        <source>Enviar los resultados</source>
+        <translation>Emaitzak bidali</translation>
+    </message>
+    <message>
+        <source>Información y ayuda</source>
+        <translation>Informazioa eta laguntza</translation>
     </message>
 </context>
 <context>

@@ -111,6 +111,13 @@ O informe gardouse en %2</translation>
     </message>
 </context>
 <context>
+    <name>SheetDialog</name>
+    <message>
+        <source>Archivos de 12 imágenes (*.BMP)</source>
+        <translation>Ficheiros de 12 imaxes (*.BMP)</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>Información</source>
@@ -271,12 +278,32 @@ Para enviar os resultados por correo electrónico preme o botón e escribe o end
         <translation>Sobre o cadro %1</translation>
     </message>
     <message>
-        <source>Archivos de 12 imágenes (*.BMP)</source>
-        <translation>Ficheiros de 12 imaxes (*.BMP)</translation>
-    </message>
-    <message>
         <source>Prácticas de Revadiz Ivuvode</source>
         <translation>Prácticas de Revadiz Ivuvode</translation>
+    </message>
+    <message>
+        <source>Abrir una hoja de ejercicios</source>
+        <translation>Abrir unha folla de exercicios</translation>
+    </message>
+    <message>
+        <source>Corregir las vistas</source>
+        <translation>Corrixir as vistas</translation>
+    </message>
+    <message>
+        <source>Deshacer las colocaciones</source>
+        <translation>Desfacer as colocacións</translation>
+    </message>
+    <message>
+        <source>Datos del alumno</source>
+        <translation>Datos do alumno</translation>
+    </message>
+    <message>
+        <source>Enviar los resultados</source>
+        <translation>Enviar os resultados</translation>
+    </message>
+    <message>
+        <source>Información y ayuda</source>
+        <translation>Información e axuda</translation>
     </message>
 </context>
 <context>
