@@ -1,0 +1,14 @@
+#pragma once
+
+#include "notas/ClassBook.h"
+
+#include <QByteArray>
+#include <QList>
+
+// The class table as a web page in Spanish that needs nothing beside it: the style is inside
+// and the chart of mistakes is inline SVG, so it can be mailed or kept as one file.
+namespace ClassTablePage {
+
+QByteArray html(const QList<PupilSummary>& table);
+
+} // namespace ClassTablePage

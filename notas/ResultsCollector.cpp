@@ -1,0 +1,218 @@
+#include "notas/ResultsCollector.h"
+
+#include "model/ResultsRecord.h"
+#include "notas/ClassBook.h"
+#include "notas/ReportText.h"
+#include "notas/TextCharset.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+
+#include <algorithm>
+
+namespace {
+
+const QString ReportFileName = QStringLiteral("result.txt");
+constexpr qint64 HeadBytes = 4096;
+
+// Thunderbird's index beside each mbox file.
+bool isMailIndex(const QString& path) {
+    return path.endsWith(QStringLiteral(".msf"), Qt::CaseInsensitive);
+}
+
+QByteArray firstLine(const QByteArray& bytes) {
+    const qsizetype end = bytes.indexOf('\n');
+    QByteArray line = end < 0 ? bytes : bytes.first(end);
+    if (line.startsWith("\xEF\xBB\xBF"))
+        line.remove(0, 3);
+    return line;
+}
+
+bool isRecordHeader(const QByteArray& line) {
+    return line.startsWith(ResultsRecord::header().section(QLatin1Char(','), 0, 3).toLatin1() +
+                           ',');
+}
+
+bool isReportStart(const QByteArray& bytes) {
+    return ReportText::looksLikeReport(
+        QString::fromUtf8(TextCharset::toUtf8(firstLine(bytes.trimmed()))));
+}
+
+QList<QByteArrayView> lines(const QByteArray& text) {
+    QList<QByteArrayView> result;
+    for (QByteArrayView rest(text); !rest.isEmpty();) {
+        const qsizetype end = rest.indexOf('\n');
+        QByteArrayView line = end < 0 ? rest : rest.first(end);
+        rest = end < 0 ? QByteArrayView() : rest.sliced(end + 1);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        result << line;
+    }
+    return result;
+}
+
+QString unreadable(const QString& path, const QFile& file) {
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QStringLiteral("no existe");
+    if (!info.isReadable())
+        return QStringLiteral("no tiene permiso para leerlo");
+    return QStringLiteral("no se puede leer (%1)").arg(file.errorString());
+}
+
+} // namespace
+
+void ResultsCollector::passOver(const QString& path) {
+    passedOver_.insert(QFileInfo(path).absoluteFilePath());
+}
+
+void ResultsCollector::read(const QString& path) {
+    if (QFileInfo(path).isDir())
+        readFolder(path);
+    else
+        readFile(path);
+}
+
+void ResultsCollector::readFolder(const QString& path) {
+    if (!QFileInfo(path).isReadable()) {
+        warn_(QStringLiteral("%1: no tiene permiso para leer la carpeta").arg(path));
+        return;
+    }
+    QStringList files;
+    for (QDirIterator it(path, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString file = it.next();
+        if (!isMailIndex(file) && !passedOver_.contains(QFileInfo(file).absoluteFilePath()))
+            files << file;
+    }
+    // Warnings in the same order on every run.
+    std::sort(files.begin(), files.end());
+    for (const QString& file : files)
+        readFile(file);
+}
+
+void ResultsCollector::readFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        warn_(QStringLiteral("%1: %2").arg(path, unreadable(path, file)));
+        return;
+    }
+    const QByteArray head = file.peek(HeadBytes);
+    if (head.startsWith("From "))
+        readMail(path, MailReader::Format::Mbox);
+    else if (isRecordHeader(firstLine(head)) || isReportStart(head))
+        readLoose(path, file);
+    else
+        readMail(path, MailReader::Format::Message);
+}
+
+void ResultsCollector::readLoose(const QString& path, QFile& file) {
+    if (file.size() > MaxFileBytes) {
+        warn_(QStringLiteral("%1: ocupa más de %2 MB; no es un archivo de resultados")
+                  .arg(path)
+                  .arg(MaxFileBytes / (1024 * 1024)));
+        return;
+    }
+    const QByteArray text = TextCharset::toUtf8(file.readAll());
+    if (isRecordHeader(firstLine(text)))
+        readRecord(path, text);
+    else
+        readReport(path, text);
+}
+
+void ResultsCollector::readMail(const QString& path, MailReader::Format format) {
+    const bool mbox = format == MailReader::Format::Mbox;
+    // Whether any mail carried a results file, readable or not.
+    bool found = false;
+    const auto outcome = MailReader::read(
+        path, format, {ResultsRecord::FileName, ReportFileName}, [&](const MailMessage& message) {
+            const QString where =
+                mbox ? QStringLiteral("%1, correo %2").arg(path).arg(message.number) : path;
+            readMessage(where, message);
+            found = found || !message.attachments.isEmpty() || !message.oversized.isEmpty();
+        });
+    if (!outcome.failure.isEmpty())
+        warn_(QStringLiteral("%1: no es un correo ni un archivo de resultados").arg(path));
+    else if (outcome.cutShort)
+        warn_(QStringLiteral("%1: después del correo %2 no se puede leer más")
+                  .arg(path)
+                  .arg(outcome.messages));
+    else if (!found)
+        warn_(mbox ? QStringLiteral("%1: ningún correo lleva resultados").arg(path)
+                   : QStringLiteral("%1: el correo no lleva resultados").arg(path));
+}
+
+void ResultsCollector::readMessage(const QString& where, const MailMessage& message) {
+    for (const QString& name : message.oversized)
+        warn_(QStringLiteral("%1, %2: ocupa más de %3 MB; no es un archivo de resultados")
+                  .arg(where, name)
+                  .arg(MailReader::MaxAttachmentBytes / (1024 * 1024)));
+    if (message.attachments.isEmpty())
+        return;
+    if (message.damaged)
+        warn_(QStringLiteral("%1: el correo está dañado o cortado; se lee lo que se puede")
+                  .arg(where));
+    QMap<int, QList<MailAttachment>> byMail;
+    for (const MailAttachment& attachment : message.attachments)
+        byMail[attachment.message] << attachment;
+    for (const QList<MailAttachment>& attachments : std::as_const(byMail))
+        readAttachments(where, attachments);
+}
+
+void ResultsCollector::readAttachments(const QString& where,
+                                       const QList<MailAttachment>& attachments) {
+    const auto isRecord = [](const MailAttachment& attachment) {
+        return attachment.fileName.compare(ResultsRecord::FileName, Qt::CaseInsensitive) == 0;
+    };
+    const auto readEach = [&](bool records, auto readOne) {
+        bool anything = false;
+        for (const MailAttachment& attachment : attachments)
+            if (isRecord(attachment) == records)
+                anything =
+                    (this->*readOne)(where + QStringLiteral(", ") + attachment.fileName,
+                                     TextCharset::toUtf8(attachment.content, attachment.charset)) ||
+                    anything;
+        return anything;
+    };
+    if (!readEach(true, &ResultsCollector::readRecord))
+        readEach(false, &ResultsCollector::readReport);
+}
+
+bool ResultsCollector::readRecord(const QString& where, const QByteArray& utf8) {
+    const QList<QByteArrayView> all = lines(utf8);
+    const auto header = std::find_if(all.begin(), all.end(),
+                                     [](QByteArrayView line) { return !line.trimmed().isEmpty(); });
+    if (header == all.end() || !isRecordHeader(firstLine(header->toByteArray()))) {
+        warn_(QStringLiteral("%1: no es un registro de resultados").arg(where));
+        return false;
+    }
+    QList<int> bad;
+    for (auto line = header + 1; line != all.end(); ++line)
+        if (!line->isEmpty() && book_.addRecordLine(*line) == ClassBook::RecordLine::Invalid)
+            bad << static_cast<int>(line - all.begin() + 1);
+    warnBadLines(where, bad, QStringLiteral("no es una fila del registro"));
+    return true;
+}
+
+bool ResultsCollector::readReport(const QString& where, const QByteArray& utf8) {
+    const QString text = QString::fromUtf8(utf8);
+    if (!ReportText::looksLikeReport(text)) {
+        warn_(QStringLiteral("%1: no es un informe de resultados").arg(where));
+        return false;
+    }
+    const ReportText::Reading reading = ReportText::read(text);
+    warnBadLines(where, reading.badLines, QStringLiteral("no es parte de un bloque del informe"));
+    book_.addRun(reading.blocks);
+    return !reading.blocks.isEmpty();
+}
+
+void ResultsCollector::warnBadLines(const QString& where, const QList<int>& lines,
+                                    const QString& what) {
+    for (qsizetype i = 0; i < std::min<qsizetype>(lines.size(), NamedBadLines); ++i)
+        warn_(QStringLiteral("%1, línea %2: %3; se salta").arg(where).arg(lines[i]).arg(what));
+    if (lines.size() > NamedBadLines)
+        warn_(QStringLiteral("%1: %2 líneas más no válidas; se saltan")
+                  .arg(where)
+                  .arg(lines.size() - NamedBadLines));
+}
