@@ -39,10 +39,9 @@ std::optional<QByteArray> converted(const QByteArray& bytes, const QByteArray& c
 
 QByteArray TextCharset::toUtf8(const QByteArray& bytes, const QByteArray& declared) {
     const QByteArray name = declared.trimmed().toLower();
-    if (name.isEmpty() || isOneOf(name, {"utf-8", "utf8", "us-ascii", "ascii"}))
+    if (name.isEmpty() || isOneOf(name, {"utf-8", "utf8", "us-ascii", "ascii", "windows-1252",
+                                         "cp1252", "iso-8859-1", "iso8859-1", "latin1"}))
         return guessed(bytes);
-    if (isOneOf(name, {"windows-1252", "cp1252", "iso-8859-1", "iso8859-1", "latin1"}))
-        return Windows1252::decode(bytes).toUtf8();
     if (auto text = converted(bytes, name))
         return *text;
     return guessed(bytes);

@@ -7,9 +7,10 @@
 // label attachments as they see fit, so a label that does not fit the bytes is not trusted.
 namespace TextCharset {
 
-// Without a label, or with one that does not fit, the bytes are UTF-8 when they are valid UTF-8
-// and Windows-1252 otherwise. ISO-8859-1 and ASCII labels are read as Windows-1252, which holds
-// them both, as web browsers do.
+// Without a label, or labelled UTF-8, ASCII, ISO-8859-1 or Windows-1252 (the labels that clients
+// put on these files whatever their bytes), the bytes are UTF-8 when they are valid UTF-8, which
+// text in a single-byte set practically never is, and Windows-1252 otherwise, as it holds the
+// other two. Any other label is followed; when it does not fit the bytes, as without a label.
 QByteArray toUtf8(const QByteArray& bytes, const QByteArray& declared = {});
 
 } // namespace TextCharset

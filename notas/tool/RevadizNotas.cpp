@@ -71,7 +71,13 @@ int main(int argc, char** argv) {
     const QCommandLineOption versionOption(
         QStringList{QStringLiteral("v"), QStringLiteral("version")});
     parser.addOptions({outOption, helpOption, versionOption});
-    parser.process(app);
+    const QString usage =
+        QStringLiteral("uso: revadiz-notas [-o CARPETA] ENTRADA... (--help para más)");
+    // parse(), not process(), which answers a wrong option in English and with exit code 1.
+    if (!parser.parse(QCoreApplication::arguments())) {
+        say(usage);
+        return 2;
+    }
     if (parser.isSet(helpOption) || parser.isSet(versionOption)) {
         print(parser.isSet(helpOption) ? helpText()
                                        : ProgramInfo::versionText(QStringLiteral("revadiz-notas")));
@@ -79,7 +85,7 @@ int main(int argc, char** argv) {
     }
     const QStringList inputs = parser.positionalArguments();
     if (inputs.isEmpty()) {
-        say(QStringLiteral("uso: revadiz-notas [-o CARPETA] ENTRADA... (--help para más)"));
+        say(usage);
         return 2;
     }
 
