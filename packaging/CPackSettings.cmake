@@ -12,14 +12,15 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
     "the board, the first-angle (European) one and the third-angle (American)"
     "one, has them marked, and sends the result to the teacher by e-mail."
     "The package also holds revadiz-sheet, which makes new exercise sheets from a"
-    "text model of an object, a library of sheets and a guide for teachers.")
+    "text model of an object, a library of sheets and a guide for teachers, and"
+    "revadiz-notas, which turns the results the pupils mailed into a class table.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The Qt and C++ libraries come from dpkg-shlibdeps; these are used without being linked: the
-# look-alike fonts, the mail and web page helpers, Qt's own translations.
+# The Qt, GMime and C++ libraries come from dpkg-shlibdeps; these are used without being linked:
+# the look-alike fonts, the mail and web page helpers, Qt's own translations.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "fonts-liberation2, fonts-comic-neue, fonts-urw-base35, xdg-utils, qt6-translations-l10n")

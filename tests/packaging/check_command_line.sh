@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# --help and --version of both programs: Spanish text on standard output, exit code 0, and no
+# --help and --version of every program: Spanish text on standard output, exit code 0, and no
 # display needed. The help names the teachers' guide and the library where they really are.
 #   check_command_line.sh PROGRAM_FOLDER GUIDE LIBRARY
 set -euo pipefail
@@ -21,7 +21,7 @@ expect() {
     fi
 }
 
-for program in revadiz-ivuvode revadiz-sheet; do
+for program in revadiz-ivuvode revadiz-sheet revadiz-notas; do
     for option in --help -h; do
         expect "muestra esta ayuda y termina" "$bin/$program" "$option"
         expect "$guide" "$bin/$program" "$option"

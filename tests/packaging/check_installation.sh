@@ -24,7 +24,7 @@ png_size() {
 }
 
 prefix=$work/first
-for program in revadiz-ivuvode revadiz-sheet; do
+for program in revadiz-ivuvode revadiz-sheet revadiz-notas; do
     [ -x "$prefix/bin/$program" ] || { echo "missing or not executable: bin/$program"; missing=1; }
     need "share/man/man1/$program.1.gz"
 done
