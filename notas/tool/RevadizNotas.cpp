@@ -112,6 +112,9 @@ int main(int argc, char** argv) {
         say(error.message());
         return 1;
     }
-    print(QStringLiteral("%1 y %2: %3 alumnos\n").arg(csvPath, pagePath).arg(table.size()));
+    print(QStringLiteral("%1 y %2: %3 %4\n")
+              .arg(csvPath, pagePath)
+              .arg(table.size())
+              .arg(table.size() == 1 ? QStringLiteral("alumno") : QStringLiteral("alumnos")));
     return 0;
 }
