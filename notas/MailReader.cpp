@@ -111,7 +111,7 @@ MailReader::Outcome MailReader::read(const QString& path, Format format,
     Outcome outcome;
     const int fd = open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        outcome.failure = QString::fromLocal8Bit(std::strerror(errno));
+        outcome.openError = QString::fromLocal8Bit(std::strerror(errno));
         return outcome;
     }
     // The file stream takes the descriptor; the parser keeps its own reference to the stream.
@@ -138,7 +138,5 @@ MailReader::Outcome MailReader::read(const QString& path, Format format,
         message.damaged = damaged;
         handler(message);
     } while (format == Format::Mbox && !g_mime_parser_eos(parser.get()));
-    if (outcome.messages == 0)
-        outcome.failure = QStringLiteral("no es un correo");
     return outcome;
 }

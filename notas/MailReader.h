@@ -31,8 +31,8 @@ public:
     enum class Format { Message, Mbox };
 
     struct Outcome {
-        int messages = 0;
-        QString failure;       // why nothing could be read; empty when it could
+        QString openError;     // the system's reason when the file could not be opened
+        int messages = 0;      // none when the file is not mail
         bool cutShort = false; // an mbox whose rest after some mails could not be read
     };
 

@@ -30,9 +30,11 @@ QByteArray firstLine(const QByteArray& bytes) {
     return line;
 }
 
+// A record is known by its first columns, whatever columns later versions may add.
 bool isRecordHeader(const QByteArray& line) {
-    return line.startsWith(ResultsRecord::header().section(QLatin1Char(','), 0, 3).toLatin1() +
-                           ',');
+    static const QByteArray start =
+        ResultsRecord::columns().mid(0, 4).join(QLatin1Char(',')).toLatin1() + ',';
+    return line.startsWith(start);
 }
 
 bool isReportStart(const QByteArray& bytes) {
@@ -132,7 +134,9 @@ void ResultsCollector::readMail(const QString& path, MailReader::Format format) 
             readMessage(where, message);
             found = found || !message.attachments.isEmpty() || !message.oversized.isEmpty();
         });
-    if (!outcome.failure.isEmpty())
+    if (!outcome.openError.isEmpty())
+        warn_(QStringLiteral("%1: no se puede leer (%2)").arg(path, outcome.openError));
+    else if (outcome.messages == 0)
         warn_(QStringLiteral("%1: no es un correo ni un archivo de resultados").arg(path));
     else if (outcome.cutShort)
         warn_(QStringLiteral("%1: después del correo %2 no se puede leer más")
