@@ -1,4 +1,4 @@
-#include "notas/MistakeChart.h"
+#include "results/MistakeChart.h"
 
 #include <algorithm>
 #include <cmath>

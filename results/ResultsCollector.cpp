@@ -1,9 +1,9 @@
-#include "notas/ResultsCollector.h"
+#include "results/ResultsCollector.h"
 
 #include "model/ResultsRecord.h"
-#include "notas/ClassBook.h"
-#include "notas/ReportText.h"
-#include "notas/TextCharset.h"
+#include "results/ClassBook.h"
+#include "results/ReportText.h"
+#include "results/TextCharset.h"
 
 #include <QDirIterator>
 #include <QFile>

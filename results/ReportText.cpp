@@ -1,4 +1,4 @@
-#include "notas/ReportText.h"
+#include "results/ReportText.h"
 
 #include <QRegularExpression>
 

@@ -1,8 +1,8 @@
-#include "notas/ClassBook.h"
-#include "notas/ClassTableCsv.h"
-#include "notas/ClassTablePage.h"
-#include "notas/ReportText.h"
-#include "notas/TextCharset.h"
+#include "results/ClassBook.h"
+#include "results/ClassTableCsv.h"
+#include "results/ClassTablePage.h"
+#include "results/ReportText.h"
+#include "results/TextCharset.h"
 
 #include "MailFixture.h"
 

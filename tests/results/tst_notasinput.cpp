@@ -1,5 +1,5 @@
-#include "notas/ClassBook.h"
-#include "notas/ResultsCollector.h"
+#include "results/ClassBook.h"
+#include "results/ResultsCollector.h"
 
 #include "MailFixture.h"
 

@@ -1,4 +1,4 @@
-#include "notas/ClassTableCsv.h"
+#include "results/ClassTableCsv.h"
 
 #include "model/ResultsRecord.h"
 

@@ -1,10 +1,10 @@
 // revadiz-notas: the class table from the results the pupils mailed to the teacher.
 #include "model/ProgramInfo.h"
 #include "model/SheetFiles.h"
-#include "notas/ClassBook.h"
-#include "notas/ClassTableCsv.h"
-#include "notas/ClassTablePage.h"
-#include "notas/ResultsCollector.h"
+#include "results/ClassBook.h"
+#include "results/ClassTableCsv.h"
+#include "results/ClassTablePage.h"
+#include "results/ResultsCollector.h"
 #include "platform/AppError.h"
 #include "platform/SafeFile.h"
 

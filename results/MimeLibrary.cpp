@@ -1,4 +1,4 @@
-#include "notas/MimeLibrary.h"
+#include "results/MimeLibrary.h"
 
 #include <gmime/gmime.h>
 

@@ -1,6 +1,6 @@
-#include "notas/MailReader.h"
+#include "results/MailReader.h"
 
-#include "notas/MimeLibrary.h"
+#include "results/MimeLibrary.h"
 
 #include <QFile>
 

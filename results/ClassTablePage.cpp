@@ -1,6 +1,6 @@
-#include "notas/ClassTablePage.h"
+#include "results/ClassTablePage.h"
 
-#include "notas/MistakeChart.h"
+#include "results/MistakeChart.h"
 
 #include <QSet>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "notas/MailReader.h"
+#include "results/MailReader.h"
 
 #include <QByteArray>
 #include <QFile>

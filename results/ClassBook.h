@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/Mistake.h"
-#include "notas/ReportText.h"
+#include "results/ReportText.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "notas/ClassBook.h"
+#include "results/ClassBook.h"
 
 #include <QByteArray>
 #include <QList>

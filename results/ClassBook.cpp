@@ -1,4 +1,4 @@
-#include "notas/ClassBook.h"
+#include "results/ClassBook.h"
 
 #include "model/BoardModel.h"
 #include "model/ResultsRecord.h"

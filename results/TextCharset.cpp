@@ -1,6 +1,6 @@
-#include "notas/TextCharset.h"
+#include "results/TextCharset.h"
 
-#include "notas/MimeLibrary.h"
+#include "results/MimeLibrary.h"
 #include "platform/Windows1252.h"
 
 #include <gmime/gmime.h>
