@@ -9,7 +9,6 @@
 #include <QBuffer>
 #include <QDir>
 #include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
 #include <cerrno>
@@ -19,7 +18,6 @@
 namespace {
 
 const QColor kBoard = QColor::fromRgb(static_cast<QRgb>(BoardModel::ColorTablero));
-const QColor kInk(20, 20, 30);
 const QColor kFrame(170, 170, 160);
 constexpr int kPictureWidth = 200;
 constexpr int kPictureHeight = 97;
@@ -79,7 +77,7 @@ QColor faceColor(const std::array<int, 3>& n) {
 void drawSymbol(QPainter& p, QPointF centre, bool firstAngle) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(kInk, 1.3));
+    p.setPen(QPen(Drawing::Ink, 1.3));
     p.setBrush(Qt::NoBrush);
     const double small = 5, large = 10, length = 20, gap = 7;
     const double trapezoidLeft = firstAngle ? centre.x() - (length + gap + 2 * large) / 2
@@ -92,11 +90,39 @@ void drawSymbol(QPainter& p, QPointF centre, bool firstAngle) {
                    QPointF(trapezoidLeft + length, y + large), QPointF(trapezoidLeft, y + small)}));
     p.drawEllipse(QPointF(circlesCentre, y), large, large);
     p.drawEllipse(QPointF(circlesCentre, y), small, small);
-    p.setPen(QPen(kInk, 0.6, Qt::DashDotLine));
+    p.setPen(QPen(Drawing::Ink, 0.6, Qt::DashDotLine));
     p.drawLine(QPointF(std::min(trapezoidLeft, circlesCentre - large) - 3, y),
                QPointF(std::max(trapezoidLeft + length, circlesCentre + large) + 3, y));
     p.drawLine(QPointF(circlesCentre, y - large - 3), QPointF(circlesCentre, y + large + 3));
     p.restore();
+}
+
+Drawing viewDrawing(const Mesh& mesh, const SolidModel& model, SheetMaker::View view, int scale) {
+    const Projector::Basis basis = basisFor(view);
+    const QRectF bounds = projectedBounds(model, basis, scale);
+    // Whole pixels, so that the lines fall on the pixel grid.
+    const QPointF origin(std::round(SheetMaker::ViewSize / 2.0 - bounds.center().x()),
+                         std::round(SheetMaker::ViewSize / 2.0 - bounds.center().y()));
+    const Projector projector(mesh, basis, scale, origin,
+                              QSize(SheetMaker::ViewSize, SheetMaker::ViewSize), kSupersample);
+    std::vector<Projector::Stretch> stretches;
+    for (const Mesh::Edge& edge : mesh.featureEdges()) {
+        const auto more = projector.stretchesOf(edge);
+        stretches.insert(stretches.end(), more.begin(), more.end());
+    }
+    return Drawing(stretches);
+}
+
+QImage paintedView(const Drawing& drawing) {
+    QImage image(SheetMaker::ViewSize, SheetMaker::ViewSize, QImage::Format_RGB32);
+    image.fill(SheetMaker::Paper);
+    {
+        QPainter p(&image);
+        p.setPen(kFrame);
+        p.drawRect(0, 0, SheetMaker::ViewSize - 1, SheetMaker::ViewSize - 1);
+    }
+    drawing.paint(image);
+    return image;
 }
 
 SafeFile::Content bmpFile(const QImage& image, const QString& path) {
@@ -124,37 +150,11 @@ int SheetMaker::scaleFor(const SolidModel& model) {
 }
 
 QImage SheetMaker::drawView(const SolidModel& model, View view, int scale) {
-    const Projector::Basis basis = basisFor(view);
-    const QRectF bounds = projectedBounds(model, basis, scale);
-    // Whole pixels, so that the lines fall on the pixel grid.
-    const QPointF origin(std::round(ViewSize / 2.0 - bounds.center().x()),
-                         std::round(ViewSize / 2.0 - bounds.center().y()));
-    const Mesh mesh = Mesh::build(model);
-    const Projector projector(mesh, basis, scale, origin, QSize(ViewSize, ViewSize), kSupersample);
+    return paintedView(drawingOf(model, view, scale));
+}
 
-    QImage image(ViewSize, ViewSize, QImage::Format_RGB32);
-    image.fill(Paper);
-    QPainter p(&image);
-    p.setPen(kFrame);
-    p.drawRect(0, 0, ViewSize - 1, ViewSize - 1);
-    p.setRenderHint(QPainter::Antialiasing);
-    std::vector<Projector::Stretch> visible;
-    QPen hidden(kInk, 1, Qt::CustomDashLine, Qt::FlatCap);
-    hidden.setDashPattern({3, 2});
-    p.setPen(hidden);
-    const QPointF half(0.5, 0.5);
-    for (const Mesh::Edge& edge : mesh.featureEdges()) {
-        for (const Projector::Stretch& s : projector.stretchesOf(edge)) {
-            if (s.visible)
-                visible.push_back(s);
-            else
-                p.drawLine(s.from + half, s.to + half);
-        }
-    }
-    p.setPen(QPen(kInk, 2, Qt::SolidLine, Qt::SquareCap));
-    for (const Projector::Stretch& s : visible)
-        p.drawLine(s.from, s.to);
-    return image;
+Drawing SheetMaker::drawingOf(const SolidModel& model, View view, int scale) {
+    return viewDrawing(Mesh::build(model), model, view, scale);
 }
 
 QImage SheetMaker::drawPicture(const SolidModel& model, bool firstAngle) {
@@ -180,7 +180,7 @@ QImage SheetMaker::drawPicture(const SolidModel& model, bool firstAngle) {
     QPainter p(&big);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(kSupersample, kSupersample);
-    p.setPen(QPen(kInk, 1.0, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(Drawing::Ink, 1.0, Qt::SolidLine, Qt::RoundCap));
     for (const Mesh::Edge& edge : mesh.featureEdges()) {
         for (const Projector::Stretch& s : projector.stretchesOf(edge)) {
             if (s.visible)
@@ -197,23 +197,22 @@ QImage SheetMaker::drawPicture(const SolidModel& model, bool firstAngle) {
 SheetMaker::Sheet SheetMaker::make(const SolidModel& first, const SolidModel& second) {
     Sheet sheet;
     sheet.strip = QImage(BoardModel::SheetWidth, BoardModel::SheetHeight, QImage::Format_RGB32);
-    std::array<QImage, 12> views;
+    std::vector<Drawing> drawings;
     QPainter p(&sheet.strip);
     for (int cross = 0; cross < 2; ++cross) {
         const SolidModel& model = cross == 0 ? first : second;
-        const auto& layout = cross == 0 ? FirstAngle : ThirdAngle;
+        const Mesh mesh = Mesh::build(model);
         const int scale = scaleFor(model);
-        for (int k = 0; k < 6; ++k) {
-            const int i = cross * 6 + k;
-            views[std::size_t(i)] = drawView(model, layout[std::size_t(k)], scale);
-            p.drawImage(i * ViewSize, 0, views[std::size_t(i)]);
+        for (const View view : cross == 0 ? FirstAngle : ThirdAngle) {
+            drawings.push_back(viewDrawing(mesh, model, view, scale));
+            p.drawImage(int(drawings.size() - 1) * ViewSize, 0, paintedView(drawings.back()));
         }
     }
     p.end();
-    for (int i = 0; i < 12; ++i)
-        for (int j = i + 1; j < 12; ++j) {
-            if (views[std::size_t(i)] == views[std::size_t(j)])
-                sheet.identicalViews.append({i + 1, j + 1});
+    for (std::size_t i = 0; i < drawings.size(); ++i)
+        for (std::size_t j = i + 1; j < drawings.size(); ++j) {
+            if (drawings[i].sameAs(drawings[j]))
+                sheet.identicalViews.append({int(i) + 1, int(j) + 1});
         }
     sheet.pictureA = drawPicture(first, true);
     sheet.pictureB = drawPicture(second, false);
