@@ -148,23 +148,31 @@ void benchDrag(int moves, bool withHandler) {
                 perMove, moves);
 }
 
-// Makes every sheet of the library from its model, as the build does, and writes the files.
+// Makes every sheet of the library from its model, as the build does, and writes the files: the
+// time of each sheet, then of the whole library.
 void benchLibrary() {
     const QDir models(QStringLiteral(REVADIZ_SHEET_MODELS));
     QTemporaryDir out;
-    QElapsedTimer clock;
-    clock.start();
-    int sheets = 0;
+    QList<double> perSheet;
+    QElapsedTimer total;
+    total.start();
+    std::printf("sheet library, each sheet made and written:\n");
     for (const QString& name : models.entryList({QStringLiteral("*.txt")}, QDir::Files)) {
+        QElapsedTimer clock;
+        clock.start();
         QFile file(models.filePath(name));
         file.open(QIODevice::ReadOnly);
         const auto objects = SolidModel::parseObjects(QString::fromUtf8(file.readAll()));
         const SolidModel second = objects.size() > 1 ? objects[1] : objects[0].quarterTurn();
         SheetMaker::write(SheetMaker::make(objects[0], second), out.path(), name.chopped(4));
-        ++sheets;
+        perSheet << double(clock.nsecsElapsed()) / 1e6;
+        std::printf("  %-22s %6.1f ms\n", qPrintable(name.chopped(4)), perSheet.last());
     }
-    std::printf("sheet library: %d sheets made and written in %lld ms\n", sheets,
-                static_cast<long long>(clock.elapsed()));
+    const double totalMs = double(total.nsecsElapsed()) / 1e6;
+    std::printf(
+        "sheet library: %lld sheets in %.0f ms; per sheet median %.1f ms, slowest %.1f ms\n",
+        static_cast<long long>(perSheet.size()), totalMs, median(perSheet),
+        *std::max_element(perSheet.begin(), perSheet.end()));
 }
 
 } // namespace
@@ -174,6 +182,10 @@ int main(int argc, char** argv) {
         return runChild(argc, argv, QByteArray(argv[2]).toInt());
     QApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
+    if (args.contains(QStringLiteral("--library-only"))) {
+        benchLibrary();
+        return 0;
+    }
     const qsizetype probeAt = args.indexOf(QStringLiteral("--probe"));
     benchAgainstProbe(probeAt > 0 ? args.value(probeAt + 1) : QString(), 15);
     if (args.contains(QStringLiteral("--startup-only")))

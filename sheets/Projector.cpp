@@ -32,6 +32,10 @@ double Projector::depth(const Vec3& p) const {
 }
 
 void Projector::rasterize(const Mesh::Triangle& triangle, int index) {
+    // The mesh is closed: a face turned away from the eye always lies behind one turned to it.
+    const std::array<int, 3>& n = triangle.normal;
+    if (n[0] * basis_.forward.x + n[1] * basis_.forward.y + n[2] * basis_.forward.z > -1e-9)
+        return;
     std::array<QPointF, 3> s;
     std::array<double, 3> d;
     for (int i = 0; i < 3; ++i) {
@@ -43,24 +47,36 @@ void Projector::rasterize(const Mesh::Triangle& triangle, int index) {
                         (s[2].x() - s[0].x()) * (s[1].y() - s[0].y());
     if (std::abs(area) < 1e-9)
         return; // seen edge-on
+    // Each corner's weight at a point, a linear function of the point: a * x + b * y + c.
+    struct Linear {
+        double a, b, c;
+        double at(double x, double y) const { return a * x + b * y + c; }
+    };
+    std::array<Linear, 3> weight;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const QPointF& p = s[(i + 1) % 3];
+        const QPointF& q = s[(i + 2) % 3];
+        weight[i] = {(p.y() - q.y()) / area, (q.x() - p.x()) / area,
+                     (p.x() * q.y() - q.x() * p.y()) / area};
+    }
+    const Linear z{weight[0].a * d[0] + weight[1].a * d[1] + weight[2].a * d[2],
+                   weight[0].b * d[0] + weight[1].b * d[1] + weight[2].b * d[2],
+                   weight[0].c * d[0] + weight[1].c * d[1] + weight[2].c * d[2]};
     const int x0 = std::max(0, int(std::floor(std::min({s[0].x(), s[1].x(), s[2].x()}))));
     const int x1 = std::min(width_ - 1, int(std::ceil(std::max({s[0].x(), s[1].x(), s[2].x()}))));
     const int y0 = std::max(0, int(std::floor(std::min({s[0].y(), s[1].y(), s[2].y()}))));
     const int y1 = std::min(height_ - 1, int(std::ceil(std::max({s[0].y(), s[1].y(), s[2].y()}))));
     for (int py = y0; py <= y1; ++py) {
+        const double cy = py + 0.5;
         for (int px = x0; px <= x1; ++px) {
-            const double cx = px + 0.5, cy = py + 0.5;
-            const double w0 =
-                ((s[1].x() - cx) * (s[2].y() - cy) - (s[2].x() - cx) * (s[1].y() - cy)) / area;
-            const double w1 =
-                ((s[2].x() - cx) * (s[0].y() - cy) - (s[0].x() - cx) * (s[2].y() - cy)) / area;
-            const double w2 = 1.0 - w0 - w1;
-            if (w0 < -1e-9 || w1 < -1e-9 || w2 < -1e-9)
+            const double cx = px + 0.5;
+            if (weight[0].at(cx, cy) < -1e-9 || weight[1].at(cx, cy) < -1e-9 ||
+                weight[2].at(cx, cy) < -1e-9)
                 continue;
-            const double z = w0 * d[0] + w1 * d[1] + w2 * d[2];
+            const double depthHere = z.at(cx, cy);
             const std::size_t at = std::size_t(py * width_ + px);
-            if (z < depth_[at]) {
-                depth_[at] = z;
+            if (depthHere < depth_[at]) {
+                depth_[at] = depthHere;
                 owner_[at] = index;
             }
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Drawing.h"
+
 #include "model/BoardModel.h"
 
 #include <QImage>
@@ -14,7 +16,7 @@ class SolidModel;
 // Draws exercise sheets: the twelve views of two objects as a technical drawing (visible edges
 // thick and solid, hidden edges thin and dashed), the first object in first-angle (European)
 // placement on panels 1 to 6 and the second in third-angle (American) placement on panels 7 to
-// 12, and a shaded isometric picture of each with the symbol of its system.
+// 12, and a shaded picture of each with the symbol of its system.
 class SheetMaker {
 public:
     enum class View { Front, Rear, Top, Bottom, Left, Right };
@@ -31,15 +33,16 @@ public:
         QImage strip;    // 1200 x 100, view i at x = (i - 1) * 100
         QImage pictureA; // first object, first-angle symbol
         QImage pictureB; // second object, third-angle symbol
-        // Pairs of view numbers (1 to 12) whose pictures are identical.
+        // Pairs of view numbers (1 to 12) whose drawings are the same, dashes aside: a pupil
+        // could not tell them apart.
         QList<QPair<int, int>> identicalViews;
     };
 
     static Sheet make(const SolidModel& first, const SolidModel& second);
     // Pixels per model unit: the same for all six views of an object.
     static int scaleFor(const SolidModel& model);
+    static Drawing drawingOf(const SolidModel& model, View view, int scale);
     static QImage drawView(const SolidModel& model, View view, int scale);
-    static QImage drawPicture(const SolidModel& model, bool firstAngle);
     // Writes NAME.bmp, NAMEA.bmp and NAMEB.bmp into the folder, all three or none, the old ones
     // kept on failure; raises std::runtime_error or AppError.
     static void write(const Sheet& sheet, const QString& folder, const QString& name);

@@ -42,13 +42,14 @@ done
 for doc in GUIA.md LICENSE copyright changelog.gz; do
     need "share/doc/revadiz-ivuvode/$doc"
 done
-# Every model of the library gives a sheet and its two pictures.
+# Every model of the library gives a sheet and its two pictures; the catalogue lists them.
 for model in "$source"/sheets/library/*.txt; do
     name=$(basename "$model" .txt)
     for picture in "$name.bmp" "${name}A.bmp" "${name}B.bmp"; do
         need "share/revadiz-ivuvode/hojas/$picture"
     done
 done
+need "share/revadiz-ivuvode/hojas/catalogo.html"
 [ "$missing" -eq 0 ] || exit 1
 
 mv "$work/first" "$work/moved"

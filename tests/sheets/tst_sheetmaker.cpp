@@ -2,6 +2,7 @@
 #include "controls/TAnimatedZovoZad.h"
 #include "platform/PictureBox.h"
 #include "sheets/ModelError.h"
+#include "sheets/SheetIndex.h"
 #include "sheets/SheetMaker.h"
 #include "sheets/SolidModel.h"
 
@@ -87,7 +88,10 @@ private slots:
     void toolWritesNothingWhenTheDiskIsFull_data();
     void toolWritesNothingWhenTheDiskIsFull();
     void sheetOpensInTheProgram();
-    void libraryHasTwentySheetsWithoutTwins();
+    void everyLibraryModelMakesASheetWithoutTwins();
+    void catalogueShowsEverySheetWithItsPicture();
+    void indexFaults_data();
+    void indexFaults();
 };
 
 void TestSheetMaker::cornerCubeLandsInTheRightCornerOfEveryView_data() {
@@ -292,22 +296,81 @@ void TestSheetMaker::sheetOpensInTheProgram() {
              sheet.pictureA);
 }
 
-void TestSheetMaker::libraryHasTwentySheetsWithoutTwins() {
-    const QDir library(QStringLiteral(REVADIZ_SHEET_LIBRARY));
-    QStringList sheets;
-    for (const QString& name : library.entryList({"*.bmp"}, QDir::Files)) {
-        const QString base = name.chopped(4);
-        if (library.exists(base + "A.bmp") && library.exists(base + "B.bmp"))
-            sheets << name;
+void TestSheetMaker::everyLibraryModelMakesASheetWithoutTwins() {
+    const QDir models(QStringLiteral(REVADIZ_SHEET_MODELS));
+    const QStringList names = models.entryList({"*.txt"}, QDir::Files);
+    QVERIFY2(names.size() >= 30, qPrintable(names.join(' ')));
+    for (const QString& name : names) {
+        QFile file(models.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const auto objects = SolidModel::parseObjects(QString::fromUtf8(file.readAll()));
+        const SolidModel second = objects.size() > 1 ? objects[1] : objects[0].quarterTurn();
+        QVERIFY2(!objects[0].sameShapeAs(second), qPrintable(name));
+        const auto twins = SheetMaker::make(objects[0], second).identicalViews;
+        QVERIFY2(twins.isEmpty(), qPrintable(QStringLiteral("%1: views %2 and %3")
+                                                 .arg(name)
+                                                 .arg(twins.value(0).first)
+                                                 .arg(twins.value(0).second)));
     }
-    QVERIFY2(sheets.size() >= 20, qPrintable(sheets.join(' ')));
-    for (const QString& name : sheets) {
-        const QImage strip(library.filePath(name));
-        QCOMPARE(strip.size(), QSize(BoardModel::SheetWidth, BoardModel::SheetHeight));
-        for (int i = 1; i <= 12; ++i)
-            for (int j = i + 1; j <= 12; ++j)
-                QVERIFY2(viewOf(strip, i) != viewOf(strip, j),
-                         qPrintable(QStringLiteral("%1: views %2 and %3").arg(name).arg(i).arg(j)));
+    // Every sheet has a level, and every level has sheets.
+    QSet<int> levels;
+    for (const SheetIndex::Entry& entry : SheetIndex::read(models.path()))
+        levels.insert(entry.level);
+    QCOMPARE(levels, (QSet<int>{1, 2, 3, 4}));
+}
+
+void TestSheetMaker::catalogueShowsEverySheetWithItsPicture() {
+    QFile file(QDir(QStringLiteral(REVADIZ_SHEET_LIBRARY)).filePath("catalogo.html"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(file.readAll());
+    const auto entries = SheetIndex::read(QStringLiteral(REVADIZ_SHEET_MODELS));
+    const QRegularExpression row(
+        QStringLiteral("<tr><td>(\\d)</td><td>([^<]+)</td><td>[^<]+</td><td><img "
+                       "src=\"data:image/png;base64,([A-Za-z0-9+/=]+)\""));
+    QMap<QString, int> shown;
+    for (const QRegularExpressionMatch& m : row.globalMatch(html)) {
+        shown.insert(m.captured(2), m.captured(1).toInt());
+        const QImage thumbnail =
+            QImage::fromData(QByteArray::fromBase64(m.captured(3).toLatin1()), "PNG");
+        QCOMPARE(thumbnail.size(), QSize(200, 97));
+    }
+    QCOMPARE(shown.size(), qsizetype(entries.size()));
+    for (const SheetIndex::Entry& entry : entries)
+        QCOMPARE(shown.value(entry.name), entry.level);
+}
+
+void TestSheetMaker::indexFaults_data() {
+    QTest::addColumn<QString>("index");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("no header") << "uno,1\n"
+                               << "línea 1";
+    QTest::newRow("level out of range") << "hoja,nivel\nuno,5\n"
+                                        << "línea 2";
+    QTest::newRow("no level") << "hoja,nivel\nuno\n"
+                              << "línea 2";
+    QTest::newRow("a model without a level") << "hoja,nivel\n"
+                                             << "falta el nivel de uno.txt";
+    QTest::newRow("a level without a model") << "hoja,nivel\nuno,1\ndos,2\n"
+                                             << "línea 3: no hay modelo dos.txt";
+    QTest::newRow("a model named twice") << "hoja,nivel\nuno,1\nuno,2\n"
+                                         << "línea 3";
+}
+
+void TestSheetMaker::indexFaults() {
+    QFETCH(QString, index);
+    QFETCH(QString, says);
+    QTemporaryDir dir;
+    QFile model(dir.filePath("uno.txt"));
+    QVERIFY(model.open(QIODevice::WriteOnly) && model.write("XX\n") == 3);
+    QFile file(dir.filePath(SheetIndex::fileName()));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(index.toUtf8()) == index.toUtf8().size());
+    file.close();
+    try {
+        SheetIndex::read(dir.path());
+        QFAIL("the index was accepted");
+    } catch (const std::runtime_error& error) {
+        const QString message = QString::fromStdString(error.what());
+        QVERIFY2(message.contains(says), qPrintable(message));
     }
 }
 

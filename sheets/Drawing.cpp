@@ -1,0 +1,173 @@
+#include "Drawing.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Stretches nearer than this to each other across their direction lie on one line.
+constexpr double kSameLine = 0.3;
+// Pieces of a line with a gap narrower than this make one run.
+constexpr double kJoin = 1.0;
+// Runs, and what is left of a hidden run beside a seen one, are not drawn when shorter.
+constexpr double kShortest = 1.0;
+// Lines whose ends agree within this look the same.
+constexpr double kTwinTolerance = 1.0;
+
+struct Span {
+    double from;
+    double to;
+};
+
+// A stretch on its line: the line by its direction and its distance from the picture's origin,
+// the stretch by where it starts and ends along the line.
+struct Placed {
+    long long direction; // the angle in millionths of a radian, so equal angles compare equal
+    QPointF along;
+    double offset;
+    Span span;
+    bool visible;
+};
+
+Placed place(const Projector::Stretch& s) {
+    const QPointF d = s.to - s.from;
+    QPointF u = d / std::hypot(d.x(), d.y());
+    if (u.x() < -1e-9 || (std::abs(u.x()) <= 1e-9 && u.y() < 0))
+        u = -u;
+    const double a = QPointF::dotProduct(u, s.from), b = QPointF::dotProduct(u, s.to);
+    return {std::llround(std::atan2(u.y(), u.x()) * 1e6), u,
+            u.x() * s.from.y() - u.y() * s.from.x(), Span{std::min(a, b), std::max(a, b)},
+            s.visible};
+}
+
+// The spans joined where they overlap or nearly touch; specks left alone are dropped, as the
+// depth buffer's grid leaves them where an edge meets a face.
+std::vector<Span> merged(std::vector<Span> spans) {
+    std::sort(spans.begin(), spans.end(),
+              [](const Span& a, const Span& b) { return a.from < b.from; });
+    std::vector<Span> result;
+    for (const Span& s : spans) {
+        if (!result.empty() && s.from <= result.back().to + kJoin)
+            result.back().to = std::max(result.back().to, s.to);
+        else
+            result.push_back(s);
+    }
+    std::erase_if(result, [](const Span& s) { return s.to - s.from < kShortest; });
+    return result;
+}
+
+// The parts of the hidden spans that no seen span covers; both lists merged, so in order.
+std::vector<Span> uncovered(const std::vector<Span>& hidden, const std::vector<Span>& seen) {
+    std::vector<Span> result;
+    for (Span h : hidden) {
+        for (const Span& v : seen) {
+            if (v.to <= h.from || v.from >= h.to)
+                continue;
+            if (v.from - h.from >= kShortest)
+                result.push_back({h.from, v.from});
+            h.from = v.to;
+        }
+        if (h.to - h.from >= kShortest)
+            result.push_back(h);
+    }
+    return result;
+}
+
+// The runs of one line of the picture from all the stretches that lie on it.
+void addLine(std::vector<Placed>::const_iterator first, std::vector<Placed>::const_iterator last,
+             std::vector<QLineF>& visible, std::vector<QLineF>& hidden) {
+    std::vector<Span> seen, unseen;
+    for (auto s = first; s != last; ++s)
+        (s->visible ? seen : unseen).push_back(s->span);
+    const QPointF u = first->along, n(-u.y(), u.x());
+    const QPointF base = n * first->offset;
+    const auto runOf = [&](const Span& s) { return QLineF(base + u * s.from, base + u * s.to); };
+    seen = merged(seen);
+    for (const Span& s : seen)
+        visible.push_back(runOf(s));
+    for (const Span& s : uncovered(merged(unseen), seen))
+        hidden.push_back(runOf(s));
+}
+
+bool sameLines(const std::vector<QLineF>& a, const std::vector<QLineF>& b) {
+    const auto near = [](QPointF p, QPointF q) { return QLineF(p, q).length() <= kTwinTolerance; };
+    const auto alike = [&](const QLineF& x, const QLineF& y) {
+        return (near(x.p1(), y.p1()) && near(x.p2(), y.p2())) ||
+               (near(x.p1(), y.p2()) && near(x.p2(), y.p1()));
+    };
+    const auto allFound = [&](const std::vector<QLineF>& these, const std::vector<QLineF>& in) {
+        return std::all_of(these.begin(), these.end(), [&](const QLineF& x) {
+            return std::any_of(in.begin(), in.end(), [&](const QLineF& y) { return alike(x, y); });
+        });
+    };
+    return a.size() == b.size() && allFound(a, b) && allFound(b, a);
+}
+
+bool alongX(const QLineF& run) {
+    return std::abs(run.dx()) >= std::abs(run.dy());
+}
+
+} // namespace
+
+Drawing::Drawing(const std::vector<Projector::Stretch>& stretches) {
+    std::vector<Placed> placed;
+    for (const Projector::Stretch& s : stretches) {
+        if (QLineF(s.from, s.to).length() > 1e-6)
+            placed.push_back(place(s));
+    }
+    std::sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
+        return a.direction != b.direction ? a.direction < b.direction : a.offset < b.offset;
+    });
+    for (auto first = placed.cbegin(); first != placed.cend();) {
+        auto last = first + 1;
+        while (last != placed.cend() && last->direction == first->direction &&
+               last->offset - (last - 1)->offset < kSameLine)
+            ++last;
+        addLine(first, last, visible_, hidden_);
+        first = last;
+    }
+}
+
+const QColor Drawing::Ink(20, 20, 30);
+
+void Drawing::paint(QImage& image) const {
+    for (const QLineF& run : hidden_) {
+        for (const QPoint& pixel : pixelsAlong(run)) {
+            if (image.rect().contains(pixel) && dashLights(run, pixel))
+                image.setPixelColor(pixel, Ink);
+        }
+    }
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Ink, 2, Qt::SolidLine, Qt::SquareCap));
+    for (const QLineF& run : visible_)
+        p.drawLine(run);
+}
+
+bool Drawing::sameAs(const Drawing& other) const {
+    return sameLines(visible_, other.visible_) && sameLines(hidden_, other.hidden_);
+}
+
+std::vector<QPoint> Drawing::pixelsAlong(const QLineF& run) {
+    const bool x = alongX(run);
+    QPointF from = x ? run.p1() : run.p1().transposed();
+    QPointF to = x ? run.p2() : run.p2().transposed();
+    if (from.x() > to.x())
+        std::swap(from, to);
+    std::vector<QPoint> pixels;
+    const double length = to.x() - from.x();
+    for (int i = int(std::ceil(from.x() - 1e-6)); i <= int(std::floor(to.x() + 1e-6)); ++i) {
+        const double t = length > 1e-9 ? (i - from.x()) / length : 0.0;
+        const int j = int(std::floor(from.y() + t * (to.y() - from.y()) + 0.5));
+        pixels.push_back(x ? QPoint(i, j) : QPoint(j, i));
+    }
+    return pixels;
+}
+
+bool Drawing::dashLights(const QLineF& run, const QPoint& pixel) {
+    constexpr int period = DashOn + DashOff;
+    const int along = alongX(run) ? pixel.x() : pixel.y();
+    return ((along % period) + period) % period < DashOn;
+}
