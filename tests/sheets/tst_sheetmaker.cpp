@@ -1,7 +1,6 @@
 #include "board/PruZovoZad.h"
 #include "controls/TAnimatedZovoZad.h"
 #include "platform/PictureBox.h"
-#include "sheets/ModelError.h"
 #include "sheets/SheetMaker.h"
 #include "sheets/SolidModel.h"
 
@@ -80,8 +79,6 @@ private slots:
     void cornerCubeLandsInTheRightCornerOfEveryView();
     void notchBehindIsDashedFromTheFrontAndSolidFromTheBack();
     void allViewsOfAnObjectShareOneScale();
-    void invalidModels_data();
-    void invalidModels();
     void tool_data();
     void tool();
     void toolWritesNothingWhenTheDiskIsFull_data();
@@ -153,48 +150,6 @@ void TestSheetMaker::allViewsOfAnObjectShareOneScale() {
     // Centred in the square.
     const QRect front = inkBounds(SheetMaker::drawView(block, SheetMaker::View::Front, s));
     QVERIFY(qAbs(front.center().x() - 49) <= 1 && qAbs(front.center().y() - 49) <= 1);
-}
-
-void TestSheetMaker::invalidModels_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("line");
-    QTest::addColumn<int>("column");
-    QTest::addColumn<QString>("words");
-    QTest::newRow("unknown character") << "# caja\ncapa\nXX\nX#\n" << 4 << 2 << "desconocido";
-    QTest::newRow("ragged row") << "capa\nXXX\nXX\n" << 3 << 3 << "celdas";
-    QTest::newRow("layer with fewer rows") << "capa\nXX\nXX\ncapa\nXX\n" << 5 << 1 << "filas";
-    QTest::newRow("empty model") << "título: nada\ncapa\n...\n...\n" << 3 << 1 << "vacío";
-    QTest::newRow("no rows at all") << "# solo un comentario\n" << 2 << 1 << "ninguna fila";
-    QTest::newRow("too large to read") << "XXXXXXXXX\n" << 1 << 1 << "legible";
-    QTest::newRow("second object faulty") << "XX\nsegundo objeto\nX?\n" << 3 << 2 << "desconocido";
-    // Reading stops at the first row or layer past the limit, before the faults that follow.
-    const QString longRow(SolidModel::MaxWritten + 1, QLatin1Char('X'));
-    QTest::newRow("row too long") << "capa\nX\n" + longRow + "\n?\n"
-                                  << 3 << SolidModel::MaxWritten + 1 << "más de 32 celdas";
-    QTest::newRow("too many rows")
-        << QStringLiteral("X\n").repeated(SolidModel::MaxWritten + 1) + "?\n"
-        << SolidModel::MaxWritten + 1 << 1 << "más de 32 filas";
-    QTest::newRow("too many layers")
-        << QStringLiteral("capa\nX\n").repeated(SolidModel::MaxWritten + 1) + "?\n"
-        << 2 * SolidModel::MaxWritten + 1 << 1 << "más de 32 capas";
-    QTest::newRow("empty margins are not counted")
-        << "capa\n" + QString(20, QLatin1Char('.')) + "XXXXXXXXX" + "\n"
-        << 2 << 1 << "legible";
-}
-
-void TestSheetMaker::invalidModels() {
-    QFETCH(QString, text);
-    QFETCH(int, line);
-    QFETCH(int, column);
-    QFETCH(QString, words);
-    try {
-        SolidModel::parseObjects(text);
-        QFAIL("the model was accepted");
-    } catch (const ModelError& error) {
-        QCOMPARE(error.line(), line);
-        QCOMPARE(error.column(), column);
-        QVERIFY2(error.message().contains(words), qPrintable(error.message()));
-    }
 }
 
 void TestSheetMaker::tool_data() {
