@@ -82,11 +82,15 @@ QString SafeFile::reason(int errorNumber, Access access) {
                    : QCoreApplication::translate("SafeFile", "ya hay una carpeta con ese nombre");
     case EEXIST:
         return QCoreApplication::translate("SafeFile", "ya hay un archivo con ese nombre");
+    case ENOTDIR:
+        if (reading)
+            return QCoreApplication::translate("SafeFile",
+                                               "una parte de la ruta no es una carpeta");
+        // Writing below a plain file: to a pupil, the folder is just not there.
+        [[fallthrough]];
     case ENOENT:
         return reading ? QCoreApplication::translate("SafeFile", "el archivo no existe")
                        : QCoreApplication::translate("SafeFile", "la carpeta no existe");
-    case ENOTDIR:
-        return QCoreApplication::translate("SafeFile", "una parte de la ruta no es una carpeta");
     case ENAMETOOLONG:
         return QCoreApplication::translate("SafeFile", "el nombre es demasiado largo");
     case EIO:

@@ -81,7 +81,7 @@ void TestSafeFile::failedSaveKeepsTheOldFile_data() {
     QTest::newRow("read-only folder") << "solo-lectura/result.txt" << 0 << true
                                       << "no tiene permiso para escribir en esa carpeta";
     QTest::newRow("below a plain file")
-        << "plain-file/result.txt" << 0 << false << "una parte de la ruta no es una carpeta";
+        << "plain-file/result.txt" << 0 << false << "la carpeta no existe";
 }
 
 void TestSafeFile::failedSaveKeepsTheOldFile() {

@@ -206,10 +206,9 @@ void TestSheetTool::messagesAndExitCodes_data() {
     QTest::newRow("output folder is a file")
         << QStringList{"%m", "%m"} << kTwoObjects << QByteArray() << 1
         << QStringList{"no se puede crear la carpeta %m: ya hay un archivo con ese nombre"} << none;
-    QTest::newRow("output folder below a file")
-        << QStringList{"%m", "%m/salida"} << kTwoObjects << QByteArray() << 1
-        << QStringList{"no se puede crear la carpeta %m/salida: una parte de la ruta no es una "
-                       "carpeta"}
+    QTest::newRow("a model below a file")
+        << QStringList{"%m/pieza.txt", "%o"} << kTwoObjects << QByteArray() << 1
+        << QStringList{"%m/pieza.txt: no se puede leer: una parte de la ruta no es una carpeta"}
         << none;
 
     QTest::newRow("--help") << QStringList{"--help"} << QByteArray() << QByteArray() << 0
