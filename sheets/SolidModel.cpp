@@ -111,7 +111,31 @@ struct SolidModel::Text {
     int start = 0; // the line "segundo objeto" that opens the second object
     QString title;
     std::vector<std::vector<Row>> layers = std::vector<std::vector<Row>>(1);
+
+    void startLayer(int line);
+    void addRow(int line, const QString& written);
 };
+
+void SolidModel::Text::startLayer(int line) {
+    if (layers.back().empty())
+        return;
+    if (int(layers.size()) == MaxWritten)
+        throw ModelError(line, 0, QStringLiteral("hay más de %1 capas").arg(MaxWritten));
+    layers.emplace_back();
+}
+
+void SolidModel::Text::addRow(int line, const QString& written) {
+    const int indent = indentOf(written);
+    const QString cells = written.trimmed();
+    if (int(layers.back().size()) == MaxWritten)
+        throw ModelError(line, 0,
+                         QStringLiteral("esta capa tiene más de %1 filas").arg(MaxWritten));
+    if (cells.size() > MaxWritten) {
+        throw ModelError(line, indent + MaxWritten + 1,
+                         QStringLiteral("esta fila tiene más de %1 celdas").arg(MaxWritten));
+    }
+    layers.back().push_back(Row{line, indent, cells});
+}
 
 SolidModel::Line SolidModel::classify(const QString& line, int number) {
     const QString text = line.trimmed();
@@ -183,11 +207,7 @@ std::vector<SolidModel::Text> SolidModel::read(const QString& text) {
             break;
         }
         case Line::Layer:
-            if (object.layers.back().empty())
-                break;
-            if (int(object.layers.size()) == MaxWritten)
-                throw ModelError(line, 0, QStringLiteral("hay más de %1 capas").arg(MaxWritten));
-            object.layers.emplace_back();
+            object.startLayer(line);
             break;
         case Line::SecondObject:
             if (objects.size() == 2) {
@@ -199,27 +219,20 @@ std::vector<SolidModel::Text> SolidModel::read(const QString& text) {
             }
             objects.emplace_back().start = line;
             break;
-        case Line::Row: {
-            const int indent = indentOf(lines[n]);
-            const QString cells = lines[n].trimmed();
-            if (int(object.layers.back().size()) == MaxWritten) {
-                throw ModelError(line, 0,
-                                 QStringLiteral("esta capa tiene más de %1 filas").arg(MaxWritten));
-            }
-            if (cells.size() > MaxWritten) {
-                throw ModelError(
-                    line, indent + MaxWritten + 1,
-                    QStringLiteral("esta fila tiene más de %1 celdas").arg(MaxWritten));
-            }
-            object.layers.back().push_back(Row{line, indent, cells});
+        case Line::Row:
+            object.addRow(line, lines[n]);
             break;
-        }
         }
     }
     for (Text& object : objects) {
         if (object.layers.back().empty())
             object.layers.pop_back();
     }
+    checkFound(objects, text, int(lines.size()));
+    return objects;
+}
+
+void SolidModel::checkFound(const std::vector<Text>& objects, const QString& text, int lines) {
     if (objects.front().layers.empty()) {
         if (objects.size() == 2) {
             throw ModelError(objects[1].start, 0,
@@ -228,7 +241,7 @@ std::vector<SolidModel::Text> SolidModel::read(const QString& text) {
         }
         if (text.trimmed().isEmpty())
             throw ModelError(0, 0, QStringLiteral("el archivo está vacío"));
-        throw ModelError(int(lines.size()), 0,
+        throw ModelError(lines, 0,
                          QStringLiteral("el archivo acaba sin ninguna fila de celdas "
                                         "(X . > < v ^)"));
     }
@@ -237,7 +250,6 @@ std::vector<SolidModel::Text> SolidModel::read(const QString& text) {
                          QStringLiteral("el segundo objeto está vacío: no hay ninguna fila de "
                                         "celdas después de «segundo objeto»"));
     }
-    return objects;
 }
 
 void SolidModel::checkShape(const Text& text) {

@@ -61,6 +61,9 @@ private:
 
     SolidModel(int sx, int sy, int sz);
     static std::vector<Text> read(const QString& text);
+    // Raises ModelError for an object without rows: at its line "segundo objeto", or at the last
+    // of the file's lines when the file has no row at all.
+    static void checkFound(const std::vector<Text>& objects, const QString& text, int lines);
     static SolidModel build(const Text& text, const QString& name);
     static void checkShape(const Text& text);
     static SolidModel fill(const Text& text, const QString& name);

@@ -21,6 +21,7 @@ private slots:
     void faultsNameTheirLine();
     void fileBytesAreDecoded_data();
     void fileBytesAreDecoded();
+    void parseTakesOneObjectOnly();
     void describeLeavesOutWhatIsNotKnown();
 };
 
@@ -189,6 +190,15 @@ void TestSolidModel::fileBytesAreDecoded() {
         QVERIFY2(title.isEmpty(), qPrintable(error.describe()));
         QCOMPARE(error.line(), 0);
         QVERIFY2(error.message().contains("UTF-16"), qPrintable(error.message()));
+    }
+}
+
+void TestSolidModel::parseTakesOneObjectOnly() {
+    try {
+        SolidModel::parse("X\nsegundo objeto\nXX\n");
+        QFAIL("the second object was dropped");
+    } catch (const ModelError& error) {
+        QCOMPARE(error.line(), 2);
     }
 }
 
