@@ -109,6 +109,26 @@ L&apos;informe s&apos;ha desat a %2</translation>
         <source>error del sistema %1 (%2)</source>
         <translation>error del sistema %1 (%2)</translation>
     </message>
+    <message>
+        <source>no tiene permiso para leer ese archivo</source>
+        <translation>no té permís per llegir aquest fitxer</translation>
+    </message>
+    <message>
+        <source>es una carpeta, no un archivo</source>
+        <translation>és una carpeta, no un fitxer</translation>
+    </message>
+    <message>
+        <source>ya hay un archivo con ese nombre</source>
+        <translation>ja hi ha un fitxer amb aquest nom</translation>
+    </message>
+    <message>
+        <source>el archivo no existe</source>
+        <translation>el fitxer no existeix</translation>
+    </message>
+    <message>
+        <source>una parte de la ruta no es una carpeta</source>
+        <translation>una part del camí no és una carpeta</translation>
+    </message>
 </context>
 <context>
     <name>SheetDialog</name>

@@ -109,6 +109,26 @@ The report has been saved in %2</translation>
         <source>error del sistema %1 (%2)</source>
         <translation>system error %1 (%2)</translation>
     </message>
+    <message>
+        <source>no tiene permiso para leer ese archivo</source>
+        <translation>there is no permission to read that file</translation>
+    </message>
+    <message>
+        <source>es una carpeta, no un archivo</source>
+        <translation>it is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>ya hay un archivo con ese nombre</source>
+        <translation>there is already a file with that name</translation>
+    </message>
+    <message>
+        <source>el archivo no existe</source>
+        <translation>the file does not exist</translation>
+    </message>
+    <message>
+        <source>una parte de la ruta no es una carpeta</source>
+        <translation>part of the path is not a folder</translation>
+    </message>
 </context>
 <context>
     <name>SheetDialog</name>

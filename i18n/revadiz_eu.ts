@@ -109,6 +109,26 @@ Txostena hemen gorde da: %2</translation>
         <source>error del sistema %1 (%2)</source>
         <translation>sistemaren %1 errorea (%2)</translation>
     </message>
+    <message>
+        <source>no tiene permiso para leer ese archivo</source>
+        <translation>ez dago fitxategi hori irakurtzeko baimenik</translation>
+    </message>
+    <message>
+        <source>es una carpeta, no un archivo</source>
+        <translation>karpeta bat da, ez fitxategi bat</translation>
+    </message>
+    <message>
+        <source>ya hay un archivo con ese nombre</source>
+        <translation>badago izen hori duen fitxategi bat</translation>
+    </message>
+    <message>
+        <source>el archivo no existe</source>
+        <translation>fitxategia ez da existitzen</translation>
+    </message>
+    <message>
+        <source>una parte de la ruta no es una carpeta</source>
+        <translation>bide-izenaren zati bat ez da karpeta bat</translation>
+    </message>
 </context>
 <context>
     <name>SheetDialog</name>

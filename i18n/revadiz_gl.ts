@@ -109,6 +109,26 @@ O informe gardouse en %2</translation>
         <source>error del sistema %1 (%2)</source>
         <translation>erro do sistema %1 (%2)</translation>
     </message>
+    <message>
+        <source>no tiene permiso para leer ese archivo</source>
+        <translation>non ten permiso para ler ese ficheiro</translation>
+    </message>
+    <message>
+        <source>es una carpeta, no un archivo</source>
+        <translation>é un cartafol, non un ficheiro</translation>
+    </message>
+    <message>
+        <source>ya hay un archivo con ese nombre</source>
+        <translation>xa hai un ficheiro con ese nome</translation>
+    </message>
+    <message>
+        <source>el archivo no existe</source>
+        <translation>o ficheiro non existe</translation>
+    </message>
+    <message>
+        <source>una parte de la ruta no es una carpeta</source>
+        <translation>unha parte da ruta non é un cartafol</translation>
+    </message>
 </context>
 <context>
     <name>SheetDialog</name>

@@ -61,7 +61,8 @@ void SafeFile::writeAll(const QList<Content>& files) {
     }
 }
 
-QString SafeFile::reason(int errorNumber) {
+QString SafeFile::reason(int errorNumber, Access access) {
+    const bool reading = access == Access::Read;
     switch (errorNumber) {
     case ENOSPC:
     case EFBIG:
@@ -69,15 +70,27 @@ QString SafeFile::reason(int errorNumber) {
         return QCoreApplication::translate("SafeFile", "no queda espacio en el disco");
     case EACCES:
     case EPERM:
-        return QCoreApplication::translate("SafeFile",
-                                           "no tiene permiso para escribir en esa carpeta");
+        return reading ? QCoreApplication::translate("SafeFile",
+                                                     "no tiene permiso para leer ese archivo")
+                       : QCoreApplication::translate(
+                             "SafeFile", "no tiene permiso para escribir en esa carpeta");
     case EROFS:
         return QCoreApplication::translate("SafeFile", "el disco es de solo lectura");
     case EISDIR:
-        return QCoreApplication::translate("SafeFile", "ya hay una carpeta con ese nombre");
-    case ENOENT:
+        return reading
+                   ? QCoreApplication::translate("SafeFile", "es una carpeta, no un archivo")
+                   : QCoreApplication::translate("SafeFile", "ya hay una carpeta con ese nombre");
+    case EEXIST:
+        return QCoreApplication::translate("SafeFile", "ya hay un archivo con ese nombre");
     case ENOTDIR:
-        return QCoreApplication::translate("SafeFile", "la carpeta no existe");
+        if (reading)
+            return QCoreApplication::translate("SafeFile",
+                                               "una parte de la ruta no es una carpeta");
+        // Writing below a plain file: to a pupil, the folder is just not there.
+        [[fallthrough]];
+    case ENOENT:
+        return reading ? QCoreApplication::translate("SafeFile", "el archivo no existe")
+                       : QCoreApplication::translate("SafeFile", "la carpeta no existe");
     case ENAMETOOLONG:
         return QCoreApplication::translate("SafeFile", "el nombre es demasiado largo");
     case EIO:

@@ -16,6 +16,9 @@ public:
     static void write(const QString& path, const QByteArray& bytes);
     // Every file is written out completely before any of them replaces its old one.
     static void writeAll(const QList<Content>& files);
+
+    // What was being done when the error came: a few reasons read differently for each.
+    enum class Access { Read, Write };
     // The reason for a system error number in Spanish; the system's own words for a rare one.
-    static QString reason(int errorNumber);
+    static QString reason(int errorNumber, Access access = Access::Write);
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <vector>
@@ -25,10 +26,25 @@ public:
     // A model file is a few hundred bytes; anything near this is not one.
     static constexpr qint64 MaxFileBytes = 1024 * 1024;
 
-    // Parses the text format of the teachers' guide; raises ModelError naming line and column.
-    // firstLine: the file line on which the text starts, for the messages.
-    static SolidModel parse(const QString& text, int firstLine = 1);
-    // A file may hold a second object after a line "segundo objeto".
+    // The kinds of line in a model, each recognised on its own, whatever comes before or after.
+    enum class Line { Blank, Comment, Title, Layer, SecondObject, Row };
+    // What a written line is; raises ModelError, on that line, for a line of no kind, saying
+    // what was expected there.
+    static Line classify(const QString& line, int number);
+
+    struct Decoded {
+        QString text;
+        bool latin1 = false; // the bytes were no UTF-8, and were read as Windows-1252
+    };
+    // A model file's text: UTF-8, its byte-order mark dropped, or else Latin-1 as old editors
+    // save it (Windows-1252, which holds every accented letter of Latin-1 at the same byte).
+    // Raises ModelError for bytes that are no text of either (a nul byte: UTF-16 or binary).
+    static Decoded decode(const QByteArray& bytes);
+
+    // Parses the text format of the teachers' guide: one object. Raises ModelError naming line
+    // and column.
+    static SolidModel parse(const QString& text);
+    // One or two objects: a file may hold a second object after a line "segundo objeto".
     static std::vector<SolidModel> parseObjects(const QString& text);
 
     int sizeX() const { return sizeX_; }
@@ -44,10 +60,14 @@ private:
     struct Text;
 
     SolidModel(int sx, int sy, int sz);
-    static Text read(const QString& text, int firstLine);
+    static std::vector<Text> read(const QString& text);
+    // Raises ModelError for an object without rows: at its line "segundo objeto", or at the last
+    // of the file's lines when the file has no row at all.
+    static void checkFound(const std::vector<Text>& objects, const QString& text, int lines);
+    static SolidModel build(const Text& text, const QString& name);
     static void checkShape(const Text& text);
-    static SolidModel fill(const Text& text);
-    void checkSize(int line) const;
+    static SolidModel fill(const Text& text, const QString& name);
+    void checkSize(int line, const QString& name) const;
     void set(int x, int y, int z, Cell cell);
     SolidModel trimmed() const;
 

@@ -1,6 +1,7 @@
 // revadiz-sheet: makes an exercise sheet (NAME.bmp, NAMEA.bmp, NAMEB.bmp) from text models.
 #include "model/ProgramInfo.h"
 #include "model/SheetFiles.h"
+#include "platform/SafeFile.h"
 #include "sheets/ModelError.h"
 #include "sheets/SheetMaker.h"
 #include "sheets/SolidModel.h"
@@ -10,10 +11,16 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cstdio>
 #include <optional>
 
 namespace {
+
+// Exit codes, as --help states them.
+constexpr int kDone = 0;
+constexpr int kFault = 1; // a model or a file
+constexpr int kUsage = 2; // the command line itself
 
 QString helpText() {
     return QStringLiteral(
@@ -23,22 +30,38 @@ QString helpText() {
                "  revadiz-sheet [OPCIONES] MODELO1.txt MODELO2.txt CARPETA\n"
                "\n"
                "Escribe NOMBRE.bmp (las doce vistas), NOMBREA.bmp y NOMBREB.bmp (los dibujos)\n"
-               "en CARPETA. El primer objeto va a la primera cruz (sistema europeo) y al\n"
-               "dibujo A; el segundo, a la segunda cruz (sistema americano) y al dibujo B.\n"
-               "Con un solo objeto, la segunda cruz lo muestra girado un cuarto de vuelta.\n"
-               "Un archivo puede llevar los dos objetos separados por una línea\n"
-               "\"segundo objeto\".\n"
+               "en CARPETA, que se crea si no existe. El primer objeto va a la primera cruz\n"
+               "(sistema europeo) y al dibujo A; el segundo, a la segunda cruz (sistema\n"
+               "americano) y al dibujo B. Un archivo puede llevar los dos objetos separados\n"
+               "por una línea \"segundo objeto\". Los modelos se leen en UTF-8; uno que no lo\n"
+               "esté se lee como Latin-1 (Windows-1252), con un aviso.\n"
+               "\n"
+               "Una hoja lleva dos objetos: con uno solo, la segunda cruz lo mostraría girado\n"
+               "un cuarto de vuelta y repetiría vistas de la primera.\n"
                "\n"
                "Opciones:\n"
-               "  --nombre NOMBRE  nombre de la hoja (por defecto, el del primer modelo)\n"
+               "  --nombre NOMBRE  nombre de la hoja (por defecto, el del primer modelo); sin\n"
+               "                   \"/\" ni \"\\\": la hoja se escribe siempre en CARPETA\n"
                "  --estricto       trata las vistas idénticas como error\n"
+               "  --un-objeto      admite una hoja de un solo objeto, avisando de las vistas\n"
+               "                   repetidas (con --estricto no se escribe)\n"
                "  -h, --help       muestra esta ayuda y termina\n"
                "  -v, --version    muestra la versión y termina\n"
+               "\n"
+               "Estado de salida:\n"
+               "  0  la hoja se ha escrito\n"
+               "  1  un modelo tiene un error o no se puede leer, o la hoja no se ha podido\n"
+               "     escribir\n"
+               "  2  la orden no es válida: faltan o sobran argumentos, o no valen una opción\n"
+               "     o el nombre de la hoja\n"
                "\n"
                "El formato de los modelos se explica en la guía para el profesorado:\n"
                "  %1\n")
         .arg(SheetFiles::teachersGuide());
 }
+
+const char* const kUsageLine = "uso: revadiz-sheet [--nombre NOMBRE] [--estricto] [--un-objeto] "
+                               "MODELO.txt [MODELO2.txt] CARPETA (--help para más)";
 
 void print(const QString& text) {
     std::fputs(qPrintable(text), stdout);
@@ -48,14 +71,45 @@ void say(const QString& text) {
     std::fprintf(stderr, "%s\n", qPrintable(text));
 }
 
-std::optional<std::vector<SolidModel>> readModels(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        say(QStringLiteral("%1: no se puede leer: %2").arg(path, file.errorString()));
-        return std::nullopt;
+// Why a sheet cannot be called so, or nothing. The three files go into the output folder as
+// NAME.bmp, NAMEA.bmp and NAMEB.bmp: the name must be a plain file name, never a path.
+QString nameFault(const QString& name) {
+    if (name.isEmpty())
+        return QStringLiteral("no puede estar vacío");
+    if (name == QStringLiteral(".") || name == QStringLiteral(".."))
+        return QStringLiteral("no puede ser «.» ni «..»");
+    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
+        return QStringLiteral("no puede llevar «/» ni «\\»: la hoja se escribe siempre en la "
+                              "carpeta de salida, con un nombre sin ruta");
+    for (const QChar c : name) {
+        if (c.category() == QChar::Other_Control)
+            return QStringLiteral("no puede llevar caracteres de control");
     }
+    return {};
+}
+
+// The system's reason for a failed read of the file, in Spanish.
+QString readFault(const QFile& file) {
+    const int code = errno;
+    return code != 0 ? SafeFile::reason(code, SafeFile::Access::Read) : file.errorString();
+}
+
+std::optional<std::vector<SolidModel>> readModels(const QString& path) {
+    const auto cannotRead = [&](const QString& why) {
+        say(QStringLiteral("%1: no se puede leer: %2").arg(path, why));
+        return std::nullopt;
+    };
+    // Qt opens a folder and then refuses it in English, errno untouched.
+    if (QFileInfo(path).isDir())
+        return cannotRead(SafeFile::reason(EISDIR, SafeFile::Access::Read));
+    QFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::ReadOnly))
+        return cannotRead(readFault(file));
     // Never more than the limit is read: the file may be huge, or a pipe that never ends.
     const QByteArray bytes = file.read(SolidModel::MaxFileBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return cannotRead(readFault(file));
     if (bytes.size() > SolidModel::MaxFileBytes) {
         say(QStringLiteral("%1: pasa de %2 MB; un modelo ocupa unos pocos cientos de bytes")
                 .arg(path)
@@ -63,11 +117,28 @@ std::optional<std::vector<SolidModel>> readModels(const QString& path) {
         return std::nullopt;
     }
     try {
-        return SolidModel::parseObjects(QString::fromUtf8(bytes));
+        const SolidModel::Decoded decoded = SolidModel::decode(bytes);
+        if (decoded.latin1) {
+            say(QStringLiteral("aviso: %1 no está en UTF-8; se ha leído como Latin-1 "
+                               "(Windows-1252)")
+                    .arg(path));
+        }
+        return SolidModel::parseObjects(decoded.text);
     } catch (const ModelError& error) {
         say(QStringLiteral("%1: %2").arg(path, error.describe()));
         return std::nullopt;
     }
+}
+
+// Says what is wrong with the command line, then how it goes.
+int usageError(const QString& what) {
+    say(what);
+    say(QString::fromUtf8(kUsageLine));
+    return kUsage;
+}
+
+QString dashed(const QString& option) {
+    return (option.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + option;
 }
 
 } // namespace
@@ -75,38 +146,64 @@ std::optional<std::vector<SolidModel>> readModels(const QString& path) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("revadiz-sheet"));
-    // The options are described in helpText(): QCommandLineParser's own help is in English.
+    // The options are described in helpText() and their faults told here: QCommandLineParser's
+    // own texts are in English.
     QCommandLineParser parser;
     const QCommandLineOption nameOption(QStringLiteral("nombre"), QString(),
                                         QStringLiteral("NOMBRE"));
     const QCommandLineOption strictOption(QStringLiteral("estricto"));
+    const QCommandLineOption oneObjectOption(QStringLiteral("un-objeto"));
     const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption versionOption(
         QStringList{QStringLiteral("v"), QStringLiteral("version")});
-    parser.addOptions({nameOption, strictOption, helpOption, versionOption});
-    parser.process(app);
+    parser.addOptions({nameOption, strictOption, oneObjectOption, helpOption, versionOption});
+    if (!parser.parse(QCoreApplication::arguments())) {
+        const QStringList unknown = parser.unknownOptionNames();
+        return usageError(unknown.isEmpty()
+                              ? QStringLiteral("--nombre necesita un valor, y las demás opciones "
+                                               "no llevan ninguno")
+                              : QStringLiteral("opción desconocida: %1").arg(dashed(unknown[0])));
+    }
     if (parser.isSet(helpOption) || parser.isSet(versionOption)) {
         print(parser.isSet(helpOption) ? helpText()
                                        : ProgramInfo::versionText(QStringLiteral("revadiz-sheet")));
-        return 0;
+        return kDone;
     }
     const QStringList args = parser.positionalArguments();
-    if (args.size() < 2 || args.size() > 3) {
-        say(QStringLiteral(
-            "uso: revadiz-sheet MODELO.txt [MODELO2.txt] CARPETA (--help para más)"));
-        return 2;
+    if (args.size() < 2 || args.size() > 3)
+        return usageError(args.isEmpty()     ? QStringLiteral("faltan el modelo y la carpeta")
+                          : args.size() == 1 ? QStringLiteral("falta la carpeta de salida")
+                                             : QStringLiteral("sobran argumentos"));
+    const bool named = parser.isSet(nameOption);
+    const QString name = named ? parser.value(nameOption) : QFileInfo(args[0]).completeBaseName();
+    if (const QString fault = nameFault(name); !fault.isEmpty()) {
+        return usageError(named ? QStringLiteral("--nombre: el nombre de la hoja %1").arg(fault)
+                                : QStringLiteral("%1: el nombre de la hoja, tomado de este "
+                                                 "archivo, %2; dé otro con --nombre")
+                                      .arg(args[0], fault));
     }
 
     std::vector<SolidModel> models;
     for (int i = 0; i + 1 < args.size(); ++i) {
         const auto read = readModels(args[i]);
         if (!read)
-            return 1;
+            return kFault;
         models.insert(models.end(), read->begin(), read->end());
     }
     if (models.size() > 2) {
-        say(QStringLiteral("hay más de dos objetos: una hoja lleva uno o dos"));
-        return 1;
+        say(QStringLiteral("%1 y %2 llevan %3 objetos entre los dos; una hoja lleva uno o dos")
+                .arg(args[0], args[1])
+                .arg(models.size()));
+        return kFault;
+    }
+    if (models.size() == 1 && !parser.isSet(oneObjectOption)) {
+        say(QStringLiteral("%1: la hoja tendría un solo objeto, y sus dos cruces repetirían las "
+                           "mismas vistas (la segunda, el objeto girado un cuarto de vuelta): el "
+                           "alumnado no podría distinguirlas.\n"
+                           "Dé un segundo objeto, en otro archivo o tras una línea «segundo "
+                           "objeto» en este, o use --un-objeto si quiere la hoja así.")
+                .arg(args[0]));
+        return kFault;
     }
     const SolidModel first = models[0];
     const SolidModel second = models.size() == 2 ? models[1] : first.quarterTurn();
@@ -116,7 +213,7 @@ int main(int argc, char** argv) {
                                  "vistas se repetirían en las dos cruces")
                 : QStringLiteral("el objeto es igual tras un cuarto de vuelta: dé un segundo "
                                  "objeto distinto"));
-        return 1;
+        return kFault;
     }
 
     const SheetMaker::Sheet sheet = SheetMaker::make(first, second);
@@ -126,14 +223,12 @@ int main(int argc, char** argv) {
                 .arg(a)
                 .arg(b));
     if (parser.isSet(strictOption) && !sheet.identicalViews.isEmpty())
-        return 1;
-    const QString name =
-        parser.isSet(nameOption) ? parser.value(nameOption) : QFileInfo(args[0]).completeBaseName();
+        return kFault;
     try {
         SheetMaker::write(sheet, args.last(), name);
     } catch (const std::exception& error) {
         say(QString::fromUtf8(error.what()));
-        return 1;
+        return kFault;
     }
-    return 0;
+    return kDone;
 }

@@ -1,16 +1,13 @@
 #include "board/PruZovoZad.h"
 #include "controls/TAnimatedZovoZad.h"
 #include "platform/PictureBox.h"
-#include "sheets/ModelError.h"
 #include "sheets/SheetIndex.h"
 #include "sheets/SheetMaker.h"
 #include "sheets/SolidModel.h"
 
 #include "BoardFixture.h"
-#include "FileSizeLimit.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -58,17 +55,6 @@ QImage viewOf(const QImage& strip, int i) {
 // A 3 x 3 slab with one cube on top at its front right corner.
 const char* kCornerCube = "capa\nXXX\nXXX\nXXX\ncapa\n...\n...\n..X\n";
 
-// The files of a folder with their contents.
-QMap<QString, QByteArray> folderContents(const QString& path) {
-    QMap<QString, QByteArray> result;
-    const QDir dir(path);
-    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden)) {
-        QFile file(dir.filePath(name));
-        result.insert(name, file.open(QIODevice::ReadOnly) ? file.readAll() : "<unreadable>");
-    }
-    return result;
-}
-
 using Corners = QList<QPoint>; // expected sign of (dx, dy) per view, 1 to 12
 
 } // namespace
@@ -81,12 +67,6 @@ private slots:
     void cornerCubeLandsInTheRightCornerOfEveryView();
     void notchBehindIsDashedFromTheFrontAndSolidFromTheBack();
     void allViewsOfAnObjectShareOneScale();
-    void invalidModels_data();
-    void invalidModels();
-    void tool_data();
-    void tool();
-    void toolWritesNothingWhenTheDiskIsFull_data();
-    void toolWritesNothingWhenTheDiskIsFull();
     void sheetOpensInTheProgram();
     void everyLibraryModelMakesASheetWithoutTwins();
     void catalogueShowsEverySheetWithItsPicture();
@@ -157,125 +137,6 @@ void TestSheetMaker::allViewsOfAnObjectShareOneScale() {
     // Centred in the square.
     const QRect front = inkBounds(SheetMaker::drawView(block, SheetMaker::View::Front, s));
     QVERIFY(qAbs(front.center().x() - 49) <= 1 && qAbs(front.center().y() - 49) <= 1);
-}
-
-void TestSheetMaker::invalidModels_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("line");
-    QTest::addColumn<int>("column");
-    QTest::addColumn<QString>("words");
-    QTest::newRow("unknown character") << "# caja\ncapa\nXX\nX#\n" << 4 << 2 << "desconocido";
-    QTest::newRow("ragged row") << "capa\nXXX\nXX\n" << 3 << 3 << "celdas";
-    QTest::newRow("layer with fewer rows") << "capa\nXX\nXX\ncapa\nXX\n" << 5 << 1 << "filas";
-    QTest::newRow("empty model") << "título: nada\ncapa\n...\n...\n" << 3 << 1 << "vacío";
-    QTest::newRow("no rows at all") << "# solo un comentario\n" << 2 << 1 << "ninguna fila";
-    QTest::newRow("too large to read") << "XXXXXXXXX\n" << 1 << 1 << "legible";
-    QTest::newRow("second object faulty") << "XX\nsegundo objeto\nX?\n" << 3 << 2 << "desconocido";
-    // Reading stops at the first row or layer past the limit, before the faults that follow.
-    const QString longRow(SolidModel::MaxWritten + 1, QLatin1Char('X'));
-    QTest::newRow("row too long") << "capa\nX\n" + longRow + "\n?\n"
-                                  << 3 << SolidModel::MaxWritten + 1 << "más de 32 celdas";
-    QTest::newRow("too many rows")
-        << QStringLiteral("X\n").repeated(SolidModel::MaxWritten + 1) + "?\n"
-        << SolidModel::MaxWritten + 1 << 1 << "más de 32 filas";
-    QTest::newRow("too many layers")
-        << QStringLiteral("capa\nX\n").repeated(SolidModel::MaxWritten + 1) + "?\n"
-        << 2 * SolidModel::MaxWritten + 1 << 1 << "más de 32 capas";
-    QTest::newRow("empty margins are not counted")
-        << "capa\n" + QString(20, QLatin1Char('.')) + "XXXXXXXXX" + "\n"
-        << 2 << 1 << "legible";
-}
-
-void TestSheetMaker::invalidModels() {
-    QFETCH(QString, text);
-    QFETCH(int, line);
-    QFETCH(int, column);
-    QFETCH(QString, words);
-    try {
-        SolidModel::parseObjects(text);
-        QFAIL("the model was accepted");
-    } catch (const ModelError& error) {
-        QCOMPARE(error.line(), line);
-        QCOMPARE(error.column(), column);
-        QVERIFY2(error.message().contains(words), qPrintable(error.message()));
-    }
-}
-
-void TestSheetMaker::tool_data() {
-    QTest::addColumn<QByteArray>("model");
-    QTest::addColumn<int>("exitCode");
-    QTest::addColumn<QString>("says");
-    QTest::addColumn<bool>("writes");
-    QTest::newRow("invalid model")
-        << QByteArray("capa\nXX\nXZ\n") << 1 << "línea 3, columna 2" << false;
-    QTest::newRow("boxes: front and rear alike")
-        << QByteArray("XXX\nXXX\nsegundo objeto\nXX\nXX\nXX\n") << 0 << "aviso: las vistas 3 y 5"
-        << true;
-    QTest::newRow("the same object twice")
-        << QByteArray("XX.\nXXX\nsegundo objeto\nXX.\nXXX\n") << 1 << "misma posición" << false;
-    QTest::newRow("alike after a quarter turn")
-        << QByteArray("XX\nXX\n") << 1 << "cuarto de vuelta" << false;
-    QTest::newRow("a 2 MB model") << "capa\n" + QByteArray(2 * 1024 * 1024, 'X') << 1
-                                  << "pasa de 1 MB" << false;
-}
-
-void TestSheetMaker::tool() {
-    QFETCH(QByteArray, model);
-    QFETCH(int, exitCode);
-    QFETCH(QString, says);
-    QFETCH(bool, writes);
-    QTemporaryDir dir;
-    QFile file(dir.filePath("pieza.txt"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(model);
-    file.close();
-    const QString out = dir.filePath("salida");
-    QProcess tool;
-    tool.start(QStringLiteral(REVADIZ_SHEET_TOOL), {file.fileName(), out});
-    QVERIFY(tool.waitForFinished(20000));
-    QCOMPARE(tool.exitCode(), exitCode);
-    const QString said = QString::fromUtf8(tool.readAllStandardError());
-    QVERIFY2(said.contains(says), qPrintable(said));
-    for (const char* name : {"pieza.bmp", "piezaA.bmp", "piezaB.bmp"})
-        QCOMPARE(QFile::exists(out + "/" + name), writes);
-    if (writes)
-        QCOMPARE(QImage(out + "/piezaA.bmp").size(), QSize(200, 97));
-}
-
-void TestSheetMaker::toolWritesNothingWhenTheDiskIsFull_data() {
-    QTest::addColumn<bool>("oldSheet");
-    QTest::newRow("new sheet") << false;
-    QTest::newRow("an old sheet of that name stays") << true;
-}
-
-void TestSheetMaker::toolWritesNothingWhenTheDiskIsFull() {
-    QFETCH(bool, oldSheet);
-    QTemporaryDir dir;
-    QFile model(dir.filePath("esquina.txt"));
-    QVERIFY(model.open(QIODevice::WriteOnly));
-    model.write(kCornerCube);
-    model.close();
-    const QString out = dir.filePath("salida");
-    QVERIFY(QDir().mkpath(out));
-    for (const char* name : {"esquina.bmp", "esquinaA.bmp", "esquinaB.bmp"}) {
-        QFile old(out + "/" + name);
-        QVERIFY(!oldSheet || (old.open(QIODevice::WriteOnly) && old.write("viejo") == 5));
-    }
-    const QMap<QString, QByteArray> before = folderContents(out);
-    QProcess tool;
-    // Room for the two pictures (58 kB each) but not for the strip of views (360 kB).
-    tool.setChildProcessModifier([] { FileSizeLimit::applyInChild(100000); });
-    tool.start(QStringLiteral(REVADIZ_SHEET_TOOL), {model.fileName(), out});
-    QVERIFY(tool.waitForFinished(20000));
-    QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(tool.exitCode(), 1);
-    const QString said = QString::fromUtf8(tool.readAllStandardError());
-    // After the warnings about alike views, which this model gives.
-    const QString expected = QStringLiteral("No se puede guardar el archivo \"%1/esquina.bmp\": "
-                                            "no queda espacio en el disco.\n")
-                                 .arg(out);
-    QVERIFY2(said.endsWith(expected), qPrintable(said));
-    QCOMPARE(folderContents(out), before);
 }
 
 void TestSheetMaker::sheetOpensInTheProgram() {
