@@ -1,5 +1,6 @@
 #include "results/MailReader.h"
 
+#include "platform/SafeFile.h"
 #include "results/MimeLibrary.h"
 
 #include <QFile>
@@ -8,7 +9,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <memory>
 
@@ -111,7 +111,7 @@ MailReader::Outcome MailReader::read(const QString& path, Format format,
     Outcome outcome;
     const int fd = open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        outcome.openError = QString::fromLocal8Bit(std::strerror(errno));
+        outcome.openError = SafeFile::reason(errno, SafeFile::Access::Read);
         return outcome;
     }
     // The file stream takes the descriptor; the parser keeps its own reference to the stream.

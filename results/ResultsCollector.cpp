@@ -61,7 +61,10 @@ QString unreadable(const QString& path, const QFile& file) {
         return QStringLiteral("no existe");
     if (!info.isReadable())
         return QStringLiteral("no tiene permiso para leerlo");
-    return QStringLiteral("no se puede leer (%1)").arg(file.errorString());
+    // Qt keeps no error number; its own words would be English.
+    return file.error() == QFileDevice::ReadError
+               ? QStringLiteral("no se puede leer: falla la lectura del disco")
+               : QStringLiteral("no se puede abrir");
 }
 
 } // namespace
