@@ -71,9 +71,8 @@ QFont font(int height, bool bold) {
     return f;
 }
 
-void drawSharp(QPainter& painter, const QRect& target, const QImage& image) {
-    painter.drawImage(target, image.scaled(image.size() * kSharpness, Qt::IgnoreAspectRatio,
-                                           Qt::FastTransformation));
+QImage sharp(const QImage& image) {
+    return image.scaled(image.size() * kSharpness, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
 // "Nombre: ____" and the like: a label, then a line to write on up to the field's end.
@@ -102,8 +101,15 @@ void paintCrossNames(QPainter& painter) {
 
 } // namespace
 
-Worksheet::Worksheet(SheetMaker::Sheet sheet, QString title)
-    : sheet_(std::move(sheet)), title_(std::move(title)) {}
+Worksheet::Worksheet(const SheetMaker::Sheet& sheet, QString title)
+    : title_(std::move(title)), pictureA_(sharp(sheet.pictureA)), pictureB_(sharp(sheet.pictureB)) {
+    // Enlarged once, so that the PDF holds each picture once however many pages show it.
+    for (int k = 1; k <= BoardModel::ViewCount; ++k) {
+        const QRect view((k - 1) * BoardModel::ViewSize, 0, BoardModel::ViewSize,
+                         BoardModel::ViewSize);
+        views_[std::size_t(k - 1)] = sharp(sheet.strip.copy(view));
+    }
+}
 
 QRect Worksheet::square(int panel) {
     return onPage(panelRect(panel));
@@ -115,6 +121,8 @@ QRect Worksheet::picture(bool first) {
 
 void Worksheet::paint(QPainter& painter, Page page) const {
     painter.save();
+    // Qt's PDF writer would store the pictures as JPEG, which blurs the lines.
+    painter.setRenderHint(QPainter::LosslessImageRendering);
     painter.fillRect(QRect(QPoint(), PageSize), Qt::white);
     painter.setPen(QPen(Qt::black, kFrame));
     paintHeading(painter, page);
@@ -147,18 +155,15 @@ void Worksheet::paintHeading(QPainter& painter, Page page) const {
 }
 
 void Worksheet::paintPictures(QPainter& painter) const {
-    drawSharp(painter, picture(true), sheet_.pictureA);
-    drawSharp(painter, picture(false), sheet_.pictureB);
+    painter.drawImage(picture(true), pictureA_);
+    painter.drawImage(picture(false), pictureB_);
 }
 
 void Worksheet::paintCrosses(QPainter& painter, Page page) const {
     for (int k = 1; k <= BoardModel::ViewCount; ++k) {
         const QRect place = square(k);
-        if (page == Page::Answers) {
-            const QRect view((k - 1) * BoardModel::ViewSize, 0, BoardModel::ViewSize,
-                             BoardModel::ViewSize);
-            drawSharp(painter, place, sheet_.strip.copy(view));
-        }
+        if (page == Page::Answers)
+            painter.drawImage(place, views_[std::size_t(k - 1)]);
         const double outside = kFrame / 2.0;
         painter.drawRect(QRectF(place).adjusted(-outside, -outside, outside, outside));
     }

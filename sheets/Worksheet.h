@@ -3,9 +3,12 @@
 #include "SheetMaker.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QRect>
 #include <QSize>
 #include <QString>
+
+#include <array>
 
 class QPainter;
 
@@ -23,7 +26,7 @@ public:
     // Page units per pixel of the board and of its pictures: a 30 mm square for a view.
     static constexpr int Scale = 3;
 
-    Worksheet(SheetMaker::Sheet sheet, QString title);
+    Worksheet(const SheetMaker::Sheet& sheet, QString title);
 
     // Where panel k's square (1 to 12) lies on the page, and where picture A or B.
     static QRect square(int panel);
@@ -41,6 +44,9 @@ private:
     void paintPictures(QPainter& painter) const;
     void paintCrosses(QPainter& painter, Page page) const;
 
-    SheetMaker::Sheet sheet_;
     QString title_;
+    // The pictures and the twelve views, enlarged for print.
+    QImage pictureA_;
+    QImage pictureB_;
+    std::array<QImage, BoardModel::ViewCount> views_;
 };

@@ -184,6 +184,8 @@ void TestWorksheet::headings() {
 void TestWorksheet::pdfHasTwoA4Pages() {
     const QByteArray pdf = worksheet_->pdf();
     QVERIFY(pdf.startsWith("%PDF-"));
+    // Lossless pictures: JPEG would blur the lines of the views.
+    QVERIFY(!pdf.contains("/DCTDecode"));
     const QString text = QString::fromLatin1(pdf);
     QCOMPARE(text.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))), 2);
     const QRegularExpression box(
