@@ -1,6 +1,7 @@
 #include "sheets/Worksheet.h"
 
 #include "platform/SafeFile.h"
+#include "sheets/Picture.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -18,7 +19,7 @@ namespace {
 // Where the board shows picture A and picture B, in its pixels.
 constexpr QPoint kBoardPictureA{208, 32};
 constexpr QPoint kBoardPictureB{40, 464};
-constexpr QSize kPictureSize{200, 97};
+constexpr QSize kPictureSize{Picture::Width, Picture::Height};
 
 constexpr int kTop = 150; // the page's top margin
 constexpr int kTitleHeight = 90;
@@ -176,6 +177,7 @@ QByteArray Worksheet::pdf() const {
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
     writer.setPageSize(QPageSize(QPageSize::A4));
+    // The layout keeps its own margins, so the painter starts at the paper's corner.
     writer.setPageMargins(QMarginsF());
     writer.setTitle(title_);
     writer.setCreator(QStringLiteral("Revadiz Ivuvode"));

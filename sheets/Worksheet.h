@@ -18,7 +18,6 @@ class QPainter;
 class Worksheet {
 public:
     enum class Page { Pupil, Answers };
-    static constexpr int PageCount = 2;
 
     // Page coordinates are tenths of a millimetre from the top-left corner of the sheet of paper.
     static constexpr int UnitsPerMm = 10;
