@@ -333,4 +333,31 @@ Per enviar els resultats per correu electrònic prem el botó i escriu l&apos;ad
         <translation>No es pot convertir el text a %1</translation>
     </message>
 </context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Sistema europeo</source>
+        <translation>Sistema europeu</translation>
+    </message>
+    <message>
+        <source>Sistema americano</source>
+        <translation>Sistema americà</translation>
+    </message>
+    <message>
+        <source>Soluciones</source>
+        <translation>Solucions</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>Nom:</translation>
+    </message>
+    <message>
+        <source>Grupo:</source>
+        <translation>Grup:</translation>
+    </message>
+    <message>
+        <source>Fecha:</source>
+        <translation>Data:</translation>
+    </message>
+</context>
 </TS>

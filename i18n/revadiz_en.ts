@@ -333,4 +333,31 @@ To send the results by e-mail, press the button and type the address.</translati
         <translation>The text cannot be converted to %1</translation>
     </message>
 </context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Sistema europeo</source>
+        <translation>European system</translation>
+    </message>
+    <message>
+        <source>Sistema americano</source>
+        <translation>American system</translation>
+    </message>
+    <message>
+        <source>Soluciones</source>
+        <translation>Answers</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Grupo:</source>
+        <translation>Group:</translation>
+    </message>
+    <message>
+        <source>Fecha:</source>
+        <translation>Date:</translation>
+    </message>
+</context>
 </TS>

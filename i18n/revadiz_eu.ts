@@ -333,4 +333,31 @@ Emaitzak posta elektronikoz bidaltzeko, sakatu botoia eta idatzi helbidea.</tran
         <translation>Ezin da testua %1 kodeketara bihurtu</translation>
     </message>
 </context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Sistema europeo</source>
+        <translation>Europako sistema</translation>
+    </message>
+    <message>
+        <source>Sistema americano</source>
+        <translation>Amerikako sistema</translation>
+    </message>
+    <message>
+        <source>Soluciones</source>
+        <translation>Ebazpenak</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>Izena:</translation>
+    </message>
+    <message>
+        <source>Grupo:</source>
+        <translation>Taldea:</translation>
+    </message>
+    <message>
+        <source>Fecha:</source>
+        <translation>Data:</translation>
+    </message>
+</context>
 </TS>

@@ -333,4 +333,31 @@ Para enviar os resultados por correo electrónico preme o botón e escribe o end
         <translation>Non se pode converter o texto a %1</translation>
     </message>
 </context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Sistema europeo</source>
+        <translation>Sistema europeo</translation>
+    </message>
+    <message>
+        <source>Sistema americano</source>
+        <translation>Sistema americano</translation>
+    </message>
+    <message>
+        <source>Soluciones</source>
+        <translation>Solucións</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Grupo:</source>
+        <translation>Grupo:</translation>
+    </message>
+    <message>
+        <source>Fecha:</source>
+        <translation>Data:</translation>
+    </message>
+</context>
 </TS>

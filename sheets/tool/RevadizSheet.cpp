@@ -1,18 +1,24 @@
-// revadiz-sheet: makes an exercise sheet (NAME.bmp, NAMEA.bmp, NAMEB.bmp) from text models.
+// revadiz-sheet: makes an exercise sheet (NAME.bmp, NAMEA.bmp, NAMEB.bmp) from text models, and
+// with --pdf its printable worksheet (NAME.pdf).
 #include "model/ProgramInfo.h"
 #include "model/SheetFiles.h"
 #include "platform/SafeFile.h"
 #include "sheets/ModelError.h"
 #include "sheets/SheetMaker.h"
 #include "sheets/SolidModel.h"
+#include "sheets/Worksheet.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -45,6 +51,9 @@ QString helpText() {
                "  --estricto       trata las vistas idénticas como error\n"
                "  --un-objeto      admite una hoja de un solo objeto, avisando de las vistas\n"
                "                   repetidas (con --estricto no se escribe)\n"
+               "  --pdf            escribe también NOMBRE.pdf, una ficha para imprimir en A4:\n"
+               "                   los dibujos y las cruces vacías para el alumnado y, en la\n"
+               "                   segunda página, las soluciones\n"
                "  -h, --help       muestra esta ayuda y termina\n"
                "  -v, --version    muestra la versión y termina\n"
                "\n"
@@ -60,8 +69,9 @@ QString helpText() {
         .arg(SheetFiles::teachersGuide());
 }
 
-const char* const kUsageLine = "uso: revadiz-sheet [--nombre NOMBRE] [--estricto] [--un-objeto] "
-                               "MODELO.txt [MODELO2.txt] CARPETA (--help para más)";
+const char* const kUsageLine =
+    "uso: revadiz-sheet [--nombre NOMBRE] [--estricto] [--un-objeto] [--pdf] "
+    "MODELO.txt [MODELO2.txt] CARPETA (--help para más)";
 
 void print(const QString& text) {
     std::fputs(qPrintable(text), stdout);
@@ -141,10 +151,27 @@ QString dashed(const QString& option) {
     return (option.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + option;
 }
 
+// The worksheet's text needs Qt Gui's fonts, and so a Qt Gui application, which is slower to
+// start: only --pdf pays for it. It shows no window, so it needs no display.
+std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--pdf") == 0) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            return std::make_unique<QGuiApplication>(argc, argv);
+        }
+    }
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
+// The first object's title, or else the sheet's name.
+QString worksheetTitle(const SolidModel& first, const QString& name) {
+    return first.title().isEmpty() ? name : first.title();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    const auto app = makeApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("revadiz-sheet"));
     // The options are described in helpText() and their faults told here: QCommandLineParser's
     // own texts are in English.
@@ -153,10 +180,12 @@ int main(int argc, char** argv) {
                                         QStringLiteral("NOMBRE"));
     const QCommandLineOption strictOption(QStringLiteral("estricto"));
     const QCommandLineOption oneObjectOption(QStringLiteral("un-objeto"));
+    const QCommandLineOption pdfOption(QStringLiteral("pdf"));
     const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption versionOption(
         QStringList{QStringLiteral("v"), QStringLiteral("version")});
-    parser.addOptions({nameOption, strictOption, oneObjectOption, helpOption, versionOption});
+    parser.addOptions(
+        {nameOption, strictOption, oneObjectOption, pdfOption, helpOption, versionOption});
     if (!parser.parse(QCoreApplication::arguments())) {
         const QStringList unknown = parser.unknownOptionNames();
         return usageError(unknown.isEmpty()
@@ -226,6 +255,9 @@ int main(int argc, char** argv) {
         return kFault;
     try {
         SheetMaker::write(sheet, args.last(), name);
+        if (parser.isSet(pdfOption))
+            Worksheet(sheet, worksheetTitle(first, name))
+                .write(QDir(args.last()).filePath(name + QStringLiteral(".pdf")));
     } catch (const std::exception& error) {
         say(QString::fromUtf8(error.what()));
         return kFault;

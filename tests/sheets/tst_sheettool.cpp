@@ -62,8 +62,9 @@ void TestSheetTool::messagesAndExitCodes_data() {
     QTest::addColumn<QStringList>("written");
     const QStringList sheet{"%m", "%o"};
     const QStringList none;
-    const QStringList usage{"uso: revadiz-sheet [--nombre NOMBRE] [--estricto] [--un-objeto] "
-                            "MODELO.txt [MODELO2.txt] CARPETA"};
+    const QStringList usage{
+        "uso: revadiz-sheet [--nombre NOMBRE] [--estricto] [--un-objeto] [--pdf] "
+        "MODELO.txt [MODELO2.txt] CARPETA"};
 
     QTest::newRow("two objects") << sheet << kTwoObjects << QByteArray() << 0 << none
                                  << sheetFiles("salida/pieza");
@@ -159,6 +160,12 @@ void TestSheetTool::messagesAndExitCodes_data() {
     QTest::newRow("--nombre names the sheet")
         << QStringList{"--nombre", "caja 1", "%m", "%o"} << kTwoObjects << QByteArray() << 0 << none
         << sheetFiles("salida/caja 1");
+    QTest::newRow("--pdf adds the worksheet")
+        << QStringList{"%m", "--pdf", "%o"} << kTwoObjects << QByteArray() << 0 << none
+        << sheetFiles("salida/pieza") + QStringList{"salida/pieza.pdf"};
+    QTest::newRow("--pdf with --nombre")
+        << QStringList{"--pdf", "--nombre", "caja", "%m", "%o"} << kTwoObjects << QByteArray() << 0
+        << none << sheetFiles("salida/caja") + QStringList{"salida/caja.pdf"};
     QTest::newRow("--nombre empty")
         << QStringList{"--nombre", "", "%m", "%o"} << kTwoObjects << QByteArray() << 2
         << QStringList{"--nombre: el nombre de la hoja no puede estar vacío"} + usage << none;
@@ -213,6 +220,8 @@ void TestSheetTool::messagesAndExitCodes_data() {
 
     QTest::newRow("--help") << QStringList{"--help"} << QByteArray() << QByteArray() << 0
                             << QStringList{"--un-objeto      admite una hoja de un solo objeto",
+                                           "--pdf            escribe también NOMBRE.pdf, una "
+                                           "ficha para imprimir en A4",
                                            "Estado de salida:\n  0  la hoja se ha escrito\n"
                                            "  1  un modelo tiene un error",
                                            "  2  la orden no es válida"}
