@@ -1,5 +1,6 @@
 #include "board/PruZovoZad.h"
 #include "controls/TAnimatedZovoZad.h"
+#include "model/Squares.h"
 #include "platform/PictureBox.h"
 #include "sheets/ModelError.h"
 #include "sheets/SheetMaker.h"
@@ -87,6 +88,7 @@ private slots:
     void toolWritesNothingWhenTheDiskIsFull_data();
     void toolWritesNothingWhenTheDiskIsFull();
     void sheetOpensInTheProgram();
+    void everySquareGetsTheViewTheCorrectionNames();
     void libraryHasTwentySheetsWithoutTwins();
 };
 
@@ -290,6 +292,22 @@ void TestSheetMaker::sheetOpensInTheProgram() {
     QCOMPARE(board.form().findChild<PictureBox*>("Figura1")->picture().convertToFormat(
                  QImage::Format_RGB32),
              sheet.pictureA);
+}
+
+void TestSheetMaker::everySquareGetsTheViewTheCorrectionNames() {
+    // The correction's sentences name the view that goes on a square: the sheets must draw that
+    // view there.
+    const QMap<SheetMaker::View, Squares::View> same{
+        {SheetMaker::View::Front, Squares::View::Front},
+        {SheetMaker::View::Rear, Squares::View::Rear},
+        {SheetMaker::View::Top, Squares::View::Above},
+        {SheetMaker::View::Bottom, Squares::View::Below},
+        {SheetMaker::View::Left, Squares::View::Left},
+        {SheetMaker::View::Right, Squares::View::Right}};
+    for (std::size_t k = 0; k < 6; ++k) {
+        QCOMPARE(same.value(SheetMaker::FirstAngle[k]), Squares::viewOf(int(k) + 1));
+        QCOMPARE(same.value(SheetMaker::ThirdAngle[k]), Squares::viewOf(int(k) + 7));
+    }
 }
 
 void TestSheetMaker::libraryHasTwentySheetsWithoutTwins() {
