@@ -417,6 +417,8 @@ void TForm1::Op1Click(QObject*) {
     mail->setSource(path);
     mail->setAddDate(true);
     mail->setAttachment(true);
+    // The record goes beside the report once a counted correction has made it.
+    mail->setExtraAttachments({SheetFiles::recordFilePath()});
     mail->setDestinatary(Report::Recipient);
     mail->setSubject(Report::Subject);
     mail->Send();

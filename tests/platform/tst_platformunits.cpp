@@ -100,6 +100,7 @@ private slots:
     void xdgEmailArguments();
     void thunderbirdComposeArgument_data();
     void thunderbirdComposeArgument();
+    void everyAttachmentIsHandedOver();
 };
 
 void TestPlatformUnits::bmpDecodes_data() {
@@ -268,6 +269,21 @@ void TestPlatformUnits::thunderbirdComposeArgument() {
         0,       subject.constData(),         body.constData(), nullptr, nullptr, nullptr, 0,
         nullptr, address.isEmpty() ? 0u : 1u, &recipient,       1,       &file};
     QCOMPARE(Mapi::thunderbirdComposeArgument(message), argument);
+}
+
+void TestPlatformUnits::everyAttachmentIsHandedOver() {
+    Mapi::MapiFileDesc files[]{
+        {0, Mapi::MAPI_OLE_STATIC, 0, "/home/ana/result.txt", nullptr, nullptr},
+        {0, Mapi::MAPI_OLE_STATIC, Mapi::NoPosition,
+         "/home/ana/.local/share/revadiz-ivuvode/resultados.csv", nullptr, nullptr}};
+    const Mapi::MapiMessage message{0,       "", " /home/ana/", nullptr, nullptr, nullptr, 0,
+                                    nullptr, 0,  nullptr,       2,       files};
+    QCOMPARE(Mapi::xdgEmailArguments(message),
+             QStringList({"--utf8", "--body", " /home/ana/", "--attach", "/home/ana/result.txt",
+                          "--attach", "/home/ana/.local/share/revadiz-ivuvode/resultados.csv"}));
+    QCOMPARE(Mapi::thunderbirdComposeArgument(message),
+             QStringLiteral("body=' /home/ana/',attachment='file:///home/ana/result.txt,"
+                            "file:///home/ana/.local/share/revadiz-ivuvode/resultados.csv'"));
 }
 
 QTEST_MAIN(TestPlatformUnits)
