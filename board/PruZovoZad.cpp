@@ -19,6 +19,7 @@
 #include "platform/ErrorGuard.h"
 #include "platform/FontSetup.h"
 #include "platform/Glyph.h"
+#include "platform/LateCall.h"
 #include "platform/PictureLoader.h"
 #include "platform/ResultsFile.h"
 #include "platform/WindowPlacement.h"
@@ -371,10 +372,15 @@ void TForm1::CorrectClick(QObject*) {
     if (!model_.recordCorrection(diagnosis.rightCount()))
         return;
     showScore();
-    // Last, so that a record that cannot be written takes nothing else with it.
-    recordFile_.append(
-        SheetFiles::recordFilePath(), ResultsRecord::header(),
+    recordFile_.add(
         ResultsRecord::format(diagnosis.row(QDateTime::currentDateTime(), model_, dealtSheet_)));
+    // Written once the corrected board is on screen, so that the disk never holds it back; a
+    // record that cannot be written takes nothing else with it.
+    LateCall::post(this, [this] { ErrorGuard::run(this, [this] { writeRecord(); }); });
+}
+
+void TForm1::writeRecord() {
+    recordFile_.write(SheetFiles::recordFilePath(), ResultsRecord::header());
 }
 
 void TForm1::showScore() {
@@ -413,6 +419,8 @@ void TForm1::Op1Click(QObject*) {
         ui->Memo1->appendPlainText(line);
     const QString path = SheetFiles::resultsFilePath();
     resultsFile_.save(path, report_.lines(), block);
+    // A row not written yet goes in before the record is attached; the report goes all the same.
+    ErrorGuard::run(this, [this] { writeRecord(); });
     TQuorMail* mail = ui->QuorMail1;
     mail->setSource(path);
     mail->setAddDate(true);

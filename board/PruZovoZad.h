@@ -89,6 +89,8 @@ private:
     static void describePlace(TAnimatedZovoZad* tile, int square);
     void computeCentre(const TAnimatedZovoZad* tile);
     void showScore();
+    // Adds the rows of counted corrections not written yet to the results record.
+    void writeRecord();
     void loadCompanionPictures();
 
     QScopedPointer<Ui::TForm1> ui;

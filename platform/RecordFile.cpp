@@ -24,8 +24,9 @@ AppError cannotRead(const QString& path, const QString& why) {
 
 RecordFile::RecordFile(int lockWaitMs) : lockWaitMs_(lockWaitMs) {}
 
-void RecordFile::append(const QString& path, const QString& header, const QString& line) {
-    pending_ << line;
+void RecordFile::write(const QString& path, const QString& header) {
+    if (pending_.isEmpty())
+        return;
     // The lock file goes beside the record, so the folder comes first; when it cannot be made,
     // the write says why.
     QDir().mkpath(QFileInfo(path).absolutePath());

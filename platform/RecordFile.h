@@ -13,10 +13,13 @@ class RecordFile {
 public:
     explicit RecordFile(int lockWaitMs = 10000);
 
-    // Adds the line, and before it any line this object could not write earlier. Raises
-    // AppError when something at the path cannot be read (it is never replaced then), when the
-    // file cannot be written, or when it stays locked; the line is then kept for the next call.
-    void append(const QString& path, const QString& header, const QString& line);
+    // Keeps a line for the next write.
+    void add(const QString& line) { pending_ << line; }
+    // Adds every kept line to the file, the header first when the file is new; does nothing
+    // when none is kept. Raises AppError when something at the path cannot be read (it is never
+    // replaced then), when the file cannot be written, or when it stays locked; the lines are
+    // then kept for the next write.
+    void write(const QString& path, const QString& header);
 
 private:
     static QByteArray current(const QString& path);

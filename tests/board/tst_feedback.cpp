@@ -204,6 +204,7 @@ void TestFeedback::identicalPicturesSwappedAreBothRight() {
     click(board, "Correct");
     for (int k = 1; k <= BoardModel::ViewCount; ++k)
         QVERIFY2(!form.RedFrame(k)->isVisible(), qPrintable(QString::number(k)));
+    QTRY_COMPARE(recordLines().size(), 2);
     QCOMPARE(form.model().Aciertos, 12);
     QCOMPARE(form.findChild<QLabel*>("Contador")->text(), QStringLiteral("12"));
     const auto row = ResultsRecord::parse(recordLines().value(1));
@@ -222,14 +223,17 @@ void TestFeedback::countedCorrectionsAddRowsUnderOneHeader() {
     board.freezeTiles();
     // The deal of start-up counts for nothing, and goes to no record.
     click(board, "Correct");
+    QCoreApplication::processEvents();
     QVERIFY(!QFile::exists(SheetFiles::recordFilePath()));
     const QString sheet = writeSheet(home_->path(), false);
     openAndPlace(board, sheet, {{1, 6}, {6, 1}, {3, 3}, {9, 3}, {2, 4}, {5, 4}});
     click(board, "Correct");
     openAndPlace(board, sheet, {{5, 5}, {10, 10}});
     click(board, "Correct");
+    // Written once the board has been repainted.
+    QCOMPARE(recordLines().size(), 2);
+    QTRY_COMPARE(recordLines().size(), 3);
     const QStringList lines = recordLines();
-    QCOMPARE(lines.size(), 3);
     QCOMPARE(lines[0], ResultsRecord::header());
     const auto first = ResultsRecord::parse(lines[1]);
     const auto second = ResultsRecord::parse(lines[2]);
@@ -262,6 +266,7 @@ void TestFeedback::recordThatCannotBeWrittenTakesNothingElse() {
     openAndPlace(board, writeSheet(home_->path(), false), {{2, 2}, {4, 4}, {7, 8}});
     board.driver().expectAndClose();
     click(board, "Correct");
+    QTRY_COMPARE(board.driver().pending(), 0);
     QCOMPARE(board.driver().titles.constLast(), QStringLiteral("Revadiz Ivuvode"));
     QCOMPARE(
         board.driver().texts.constLast(),

@@ -43,6 +43,11 @@ QMap<QString, QByteArray> snapshot(const QString& root) {
     return result;
 }
 
+void append(RecordFile& record, const QString& path, const QString& line) {
+    record.add(line);
+    record.write(path, kHeader);
+}
+
 } // namespace
 
 // Each counted correction adds a line to the record; the lines of earlier runs and of another
@@ -53,6 +58,7 @@ class TestRecordFile : public QObject {
 private slots:
     void init();
     void linesFollowOneHeader();
+    void nothingKeptWritesNothing();
     void aLastLineWithoutItsEndGetsOne();
     void failureKeepsTheOldFileAndTheLine_data();
     void failureKeepsTheOldFileAndTheLine();
@@ -71,19 +77,30 @@ void TestRecordFile::init() {
 void TestRecordFile::linesFollowOneHeader() {
     RecordFile first;
     RecordFile second; // another copy of the program
-    first.append(path_, kHeader, QStringLiteral("1,Iñaki"));
-    second.append(path_, kHeader, QStringLiteral("2,Luis"));
-    first.append(path_, kHeader, QStringLiteral("3,Iñaki"));
+    append(first, path_, QStringLiteral("1,Iñaki"));
+    append(second, path_, QStringLiteral("2,Luis"));
+    append(first, path_, QStringLiteral("3,Iñaki"));
     QCOMPARE(readFile(path_), QByteArray("fecha,alumno\r\n1,I\xc3\xb1"
                                          "aki\r\n2,Luis\r\n3,I\xc3\xb1"
                                          "aki\r\n"));
     QVERIFY(!QFile::exists(path_ + ".lock"));
 }
 
+void TestRecordFile::nothingKeptWritesNothing() {
+    RecordFile record;
+    record.write(path_, kHeader);
+    QVERIFY(snapshot(dir_->path()).isEmpty());
+    append(record, path_, QStringLiteral("1,Ana"));
+    const QMap<QString, QByteArray> written = snapshot(dir_->path());
+    record.write(path_, kHeader);
+    QCOMPARE(snapshot(dir_->path()), written);
+}
+
 void TestRecordFile::aLastLineWithoutItsEndGetsOne() {
     QVERIFY(QDir(dir_->path()).mkpath("datos"));
     writeFile(path_, "fecha,alumno\r\n1,Ana");
-    RecordFile().append(path_, kHeader, QStringLiteral("2,Luis"));
+    RecordFile record;
+    append(record, path_, QStringLiteral("2,Luis"));
     QCOMPARE(readFile(path_), QByteArray("fecha,alumno\r\n1,Ana\r\n2,Luis\r\n"));
 }
 
@@ -130,7 +147,7 @@ void TestRecordFile::failureKeepsTheOldFileAndTheLine() {
         if (kind == "full")
             limit.emplace(rlim_t(4096));
         try {
-            record.append(path_, kHeader, QStringLiteral("1,") + QString(2000, 'a'));
+            append(record, path_, QStringLiteral("1,") + QString(2000, 'a'));
         } catch (const AppError& error) {
             told = error.message();
         }
@@ -141,18 +158,18 @@ void TestRecordFile::failureKeepsTheOldFileAndTheLine() {
     if (kind != "full")
         return;
     // Once there is room, the kept line goes in before the next one.
-    record.append(path_, kHeader, QStringLiteral("2,b"));
+    append(record, path_, QStringLiteral("2,b"));
     QCOMPARE(readFile(path_), old + "1," + QByteArray(2000, 'a') + "\r\n2,b\r\n");
 }
 
 void TestRecordFile::aHeldLockIsReported() {
     RecordFile other;
     RecordFile blocked(0);
-    other.append(path_, kHeader, QStringLiteral("1,Ana"));
+    append(other, path_, QStringLiteral("1,Ana"));
     QLockFile held(path_ + ".lock");
     QVERIFY(held.tryLock(0));
     try {
-        blocked.append(path_, kHeader, QStringLiteral("2,Luis"));
+        append(blocked, path_, QStringLiteral("2,Luis"));
         QFAIL("written past a held lock");
     } catch (const AppError& error) {
         QVERIFY2(error.message().contains(QStringLiteral("otra copia del programa")),
@@ -160,7 +177,7 @@ void TestRecordFile::aHeldLockIsReported() {
     }
     QCOMPARE(readFile(path_), QByteArray("fecha,alumno\r\n1,Ana\r\n"));
     held.unlock();
-    blocked.append(path_, kHeader, QStringLiteral("3,Luis"));
+    append(blocked, path_, QStringLiteral("3,Luis"));
     QCOMPARE(readFile(path_), QByteArray("fecha,alumno\r\n1,Ana\r\n2,Luis\r\n3,Luis\r\n"));
 }
 
