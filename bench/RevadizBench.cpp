@@ -1,9 +1,11 @@
 // Reports the program's start-up time and memory against a bare Qt window, its idle CPU, the cost
 // of one drag step and of one correction, and the time to make the sheet library. Run with
 // scripts/bench.sh.
+#include "board/BoardReading.h"
 #include "board/PruZovoZad.h"
 #include "board/SheetCutter.h"
 #include "controls/TAnimatedZovoZad.h"
+#include "model/Diagnosis.h"
 #include "platform/Random.h"
 #include "sheets/SheetMaker.h"
 #include "sheets/SolidModel.h"
@@ -158,6 +160,28 @@ QImage firstLibrarySheet() {
     return SheetMaker::make(objects[0], objects[0].quarterTurn()).strip;
 }
 
+// The part of a correction that is new to it: the tiles' pictures compared, where each lies,
+// and the diagnosis of every square with its sentence.
+void benchDiagnosis(const TForm1& form, int runs) {
+    std::array<TAnimatedZovoZad*, 12> tiles{};
+    for (int i = 1; i <= 12; ++i)
+        tiles[std::size_t(i - 1)] = form.Vista(i);
+    QList<double> micros;
+    int wrong = 0;
+    for (int r = 0; r < runs; ++r) {
+        QElapsedTimer clock;
+        clock.start();
+        const Diagnosis diagnosis(BoardReading::placement(tiles));
+        for (int k = 1; k <= 12; ++k)
+            wrong += int(!diagnosis.sentence(k).isEmpty());
+        micros << double(clock.nsecsElapsed()) / 1000.0;
+    }
+    std::printf("correction's reading of the board and diagnosis: median %.0f us, slowest %.0f us "
+                "over %d runs (%d wrong squares each)\n",
+                median(micros), *std::max_element(micros.begin(), micros.end()), runs,
+                wrong / runs);
+}
+
 // One press of "&Corregir vistas" on a sheet of the library, half its views right and the rest
 // on each other's squares: the handler (reading the board, comparing the pictures, the
 // diagnosis, the frames and, when counted, the score), which holds back the next frame; then
@@ -177,6 +201,8 @@ void benchCorrection(int presses, bool counted) {
             board.place(i, {corner.x, corner.y});
         }
         form.model().TotalVistas = counted ? 12 : 0;
+        if (!counted)
+            benchDiagnosis(form, presses);
         QList<double> handler, after;
         for (int p = 0; p < presses; ++p) {
             form.model().Corregido = false;
