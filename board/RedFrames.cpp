@@ -35,9 +35,12 @@ void RedFrames::hideAll() {
     // Runs at every pointer move of a drag: only what was shown changes.
     for (int square = 1; square <= BoardModel::ViewCount; ++square) {
         frames_[index(square)]->hide();
-        if (diagnoses_[index(square)].isEmpty())
+        QString& diagnosis = diagnoses_[index(square)];
+        if (diagnosis.isEmpty())
             continue;
-        diagnoses_[index(square)].clear();
+        if (QToolTip::isVisible() && QToolTip::text() == diagnosis)
+            QToolTip::hideText();
+        diagnosis.clear();
         frames_[index(square)]->setAccessibleDescription(QString());
     }
 }

@@ -181,13 +181,14 @@ void TestFeedback::diagnosisGoesWithTheFrames() {
     board.freezeTiles();
     QVERIFY(form.RedFrame(2)->isVisible());
     QVERIFY(askToolTip(form, centre(2)));
-    hideToolTip();
     if (how == "timer")
         form.Timer1Timer(form.Timer1());
     else
         board.hover(board.centreOf(7));
     QVERIFY(!form.RedFrame(2)->isVisible());
     QCOMPARE(descriptionOf(form.RedFrame(2)), QString());
+    // A tip on screen goes with its frame, and none comes back.
+    QTRY_VERIFY(!QToolTip::isVisible());
     QVERIFY(!askToolTip(form, centre(2)));
     QVERIFY(!QToolTip::isVisible());
 }
