@@ -1,7 +1,11 @@
 // Reports the program's start-up time and memory against a bare Qt window, its idle CPU, the cost
-// of one drag step and the time to make the sheet library. Run with scripts/bench.sh.
+// of one drag step and of one correction, and the time to make the sheet library. Run with
+// scripts/bench.sh.
+#include "board/BoardReading.h"
 #include "board/PruZovoZad.h"
+#include "board/SheetCutter.h"
 #include "controls/TAnimatedZovoZad.h"
+#include "model/Diagnosis.h"
 #include "platform/Random.h"
 #include "sheets/SheetMaker.h"
 #include "sheets/SolidModel.h"
@@ -148,6 +152,82 @@ void benchDrag(int moves, bool withHandler) {
                 perMove, moves);
 }
 
+QImage firstLibrarySheet() {
+    const QDir models(QStringLiteral(REVADIZ_SHEET_MODELS));
+    QFile file(models.filePath(models.entryList({QStringLiteral("*.txt")}, QDir::Files).first()));
+    file.open(QIODevice::ReadOnly);
+    const auto objects = SolidModel::parseObjects(QString::fromUtf8(file.readAll()));
+    return SheetMaker::make(objects[0], objects[0].quarterTurn()).strip;
+}
+
+// The part of a correction that is new to it: the tiles' pictures compared, where each lies,
+// and the diagnosis of every square with its sentence.
+void benchDiagnosis(const TForm1& form, int runs) {
+    std::array<TAnimatedZovoZad*, 12> tiles{};
+    for (int i = 1; i <= 12; ++i)
+        tiles[std::size_t(i - 1)] = form.Vista(i);
+    QList<double> micros;
+    int wrong = 0;
+    for (int r = 0; r < runs; ++r) {
+        QElapsedTimer clock;
+        clock.start();
+        const Diagnosis diagnosis(BoardReading::placement(tiles));
+        for (int k = 1; k <= 12; ++k)
+            wrong += int(!diagnosis.sentence(k).isEmpty());
+        micros << double(clock.nsecsElapsed()) / 1000.0;
+    }
+    std::printf("correction's reading of the board and diagnosis: median %.0f us, slowest %.0f us "
+                "over %d runs (%d wrong squares each)\n",
+                median(micros), *std::max_element(micros.begin(), micros.end()), runs,
+                wrong / runs);
+}
+
+// One press of "&Corregir vistas" on a sheet of the library, half its views right and the rest
+// on each other's squares: the handler (reading the board, comparing the pictures, the
+// diagnosis, the frames and, when counted, the score), which holds back the next frame; then
+// the events it left, the repaint and, when counted, the record's row written to disk.
+void benchCorrection(int presses, bool counted) {
+    const QByteArray savedHome = qgetenv("HOME");
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    {
+        BoardFixture board;
+        TForm1& form = board.form();
+        const QImage sheet = firstLibrarySheet();
+        for (int i = 1; i <= 12; ++i) {
+            form.Vista(i)->setBitmap(SheetCutter::cutView(sheet, i));
+            const int square = i % 2 == 0 ? i : i % 4 == 1 ? i + 2 : i - 2;
+            const BoardPoint corner = BoardModel::posPaneles(square);
+            board.place(i, {corner.x, corner.y});
+        }
+        form.model().TotalVistas = counted ? 12 : 0;
+        if (!counted)
+            benchDiagnosis(form, presses);
+        QList<double> handler, after;
+        for (int p = 0; p < presses; ++p) {
+            form.model().Corregido = false;
+            QElapsedTimer clock;
+            clock.start();
+            form.CorrectClick(&form);
+            handler << double(clock.nsecsElapsed()) / 1000.0;
+            clock.restart();
+            QCoreApplication::sendPostedEvents();
+            after << double(clock.nsecsElapsed()) / 1000.0;
+            form.RestaurarPaneles();
+            QCoreApplication::sendPostedEvents();
+        }
+        const auto slowest = [](const QList<double>& values) {
+            return *std::max_element(values.begin(), values.end());
+        };
+        std::printf("correction (%s), over %d presses: handler median %.0f us, slowest %.0f us; "
+                    "then repaint%s median %.0f us, slowest %.0f us\n",
+                    counted ? "counted" : "start-up deal", presses, median(handler),
+                    slowest(handler), counted ? " and record row" : "", median(after),
+                    slowest(after));
+    }
+    qputenv("HOME", savedHome);
+}
+
 // Makes every sheet of the library from its model, as the build does, and writes the files: the
 // time of each sheet, then of the whole library.
 void benchLibrary() {
@@ -193,6 +273,8 @@ int main(int argc, char** argv) {
     benchIdle(QCoreApplication::applicationFilePath(), 5);
     benchDrag(4000, false);
     benchDrag(4000, true);
+    benchCorrection(200, false);
+    benchCorrection(200, true);
     benchLibrary();
     return 0;
 }

@@ -2,20 +2,24 @@
 
 #include "ui_PruZovoZad.h"
 
+#include "board/BoardReading.h"
 #include "board/ButtonShortcuts.h"
 #include "board/MailNotices.h"
+#include "board/RedFrames.h"
 #include "board/SheetCutter.h"
 #include "board/SheetDialog.h"
 #include "controls/QuorEmail.h"
 #include "controls/TAnimatedZovoZad.h"
 #include "dialogs/DatosAlumno.h"
 #include "dialogs/ZovoZadAbout.h"
+#include "model/Diagnosis.h"
 #include "model/SheetFiles.h"
 #include "platform/AppError.h"
 #include "platform/Artwork.h"
 #include "platform/ErrorGuard.h"
 #include "platform/FontSetup.h"
 #include "platform/Glyph.h"
+#include "platform/LateCall.h"
 #include "platform/PictureLoader.h"
 #include "platform/ResultsFile.h"
 #include "platform/WindowPlacement.h"
@@ -99,8 +103,10 @@ void TForm1::setUpControls() {
         shapes_[index(k)] = findChild<Shape*>(QStringLiteral("Shape%1").arg(k));
         Panel(k)->setColor(colorOf(BoardModel::ColorTablero));
         Panel(k)->setAccessibleName(squareName(k));
-        RedFrame(k)->hide();
+        RedFrame(k)->setAccessibleName(squareName(k));
     }
+    redFrames_ = new RedFrames(this, shapes_);
+    redFrames_->hideAll();
     // Every control keeps the pointer to itself: the window hears only moves over bare board.
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         child->setAttribute(Qt::WA_NoMousePropagation);
@@ -236,6 +242,7 @@ void TForm1::LeerVistas(QObject*) {
         dealView(i, sheet);
     placeTilesAtHome();
     model_.sheetDealt();
+    dealtSheet_ = QFileInfo(openDialogFileName_).fileName();
     loadCompanionPictures();
 }
 
@@ -265,8 +272,7 @@ void TForm1::almovermouse(TAnimatedZovoZad* sender, Qt::KeyboardModifiers, int, 
     computeCentre(sender);
     // Frames go; each panel then gets its final colour once, so an unchanged panel never
     // repaints during a drag.
-    for (Shape* shape : shapes_)
-        shape->hide();
+    redFrames_->hideAll();
     panelSel_ = 0;
     for (int k = 1; k <= BoardModel::ViewCount; ++k) {
         const bool lit = BoardModel::insideSquare(k, puntoX_, puntoY_);
@@ -343,31 +349,38 @@ void TForm1::Panel1Click(QObject* sender) {
 void TForm1::RestaurarPaneles() {
     for (BoardPanel* panel : panels_)
         panel->setColor(colorOf(BoardModel::ColorTablero));
-    for (Shape* shape : shapes_)
-        shape->hide();
+    redFrames_->hideAll();
 }
 
 void TForm1::CorrectClick(QObject*) {
     if (model_.Corregido)
         return;
-    std::int32_t right = 0;
+    // A view is right where its picture is that of the view that belongs there.
+    const Diagnosis diagnosis(BoardReading::placement(vistas_));
     for (int j = 1; j <= BoardModel::ViewCount; ++j) {
         TAnimatedZovoZad* tile = Vista(j);
         tile->OnMouseMove = nullptr;
         Panel(j)->hide();
-        if (Panel(j)->pos() == tile->pos()) {
-            ++right;
-        } else {
-            RedFrame(j)->show();
-        }
+        if (!diagnosis.isRight(j))
+            redFrames_->show(j, diagnosis.sentence(j));
         const BoardPoint place = BoardModel::posPaneles(j);
         tile->setDestinyX(place.x);
         tile->setDestinyY(place.y);
         describePlace(tile, j);
         tile->setInterval(kRestingInterval);
     }
-    if (model_.recordCorrection(right))
-        showScore();
+    if (!model_.recordCorrection(diagnosis.rightCount()))
+        return;
+    showScore();
+    recordFile_.add(
+        ResultsRecord::format(diagnosis.row(QDateTime::currentDateTime(), model_, dealtSheet_)));
+    // Written once the corrected board is on screen, so that the disk never holds it back; a
+    // record that cannot be written takes nothing else with it.
+    LateCall::post(this, [this] { ErrorGuard::run(this, [this] { writeRecord(); }); });
+}
+
+void TForm1::writeRecord() {
+    recordFile_.write(SheetFiles::recordFilePath(), ResultsRecord::header());
 }
 
 void TForm1::showScore() {
@@ -406,10 +419,14 @@ void TForm1::Op1Click(QObject*) {
         ui->Memo1->appendPlainText(line);
     const QString path = SheetFiles::resultsFilePath();
     resultsFile_.save(path, report_.lines(), block);
+    // A row not written yet goes in before the record is attached; the report goes all the same.
+    ErrorGuard::run(this, [this] { writeRecord(); });
     TQuorMail* mail = ui->QuorMail1;
     mail->setSource(path);
     mail->setAddDate(true);
     mail->setAttachment(true);
+    // The record goes beside the report once a counted correction has made it.
+    mail->setExtraAttachments({SheetFiles::recordFilePath()});
     mail->setDestinatary(Report::Recipient);
     mail->setSubject(Report::Subject);
     mail->Send();

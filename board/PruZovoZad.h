@@ -2,6 +2,7 @@
 
 #include "model/BoardModel.h"
 #include "model/Report.h"
+#include "platform/RecordFile.h"
 #include "platform/ResultsFile.h"
 
 #include <QScopedPointer>
@@ -13,6 +14,7 @@
 class BoardPanel;
 class QTimer;
 class RandomSource;
+class RedFrames;
 class Shape;
 class TAnimatedZovoZad;
 class TDatosBox;
@@ -87,6 +89,8 @@ private:
     static void describePlace(TAnimatedZovoZad* tile, int square);
     void computeCentre(const TAnimatedZovoZad* tile);
     void showScore();
+    // Adds the rows of counted corrections not written yet to the results record.
+    void writeRecord();
     void loadCompanionPictures();
 
     QScopedPointer<Ui::TForm1> ui;
@@ -94,13 +98,17 @@ private:
     BoardModel model_;
     Report report_;
     ResultsFile resultsFile_;
+    RecordFile recordFile_;
     QTimer* timer1_;
     std::array<TAnimatedZovoZad*, BoardModel::ViewCount> vistas_{};
     std::array<BoardPanel*, BoardModel::ViewCount> panels_{};
     std::array<Shape*, BoardModel::ViewCount> shapes_{};
+    RedFrames* redFrames_ = nullptr;
     std::int32_t puntoX_ = 0;
     std::int32_t puntoY_ = 0;
     std::int32_t panelSel_ = 0;
     QString openDialogFileName_;
+    // The file name of the sheet dealt last, for the results record.
+    QString dealtSheet_;
     TDatosBox* datosBox_ = nullptr;
 };

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -187,10 +188,19 @@ void TQuorMail::deliver(const QString& noteText, bool withAttachment) {
     const QByteArray name = destinatary_.left(RecipientLength).toUtf8();
     const QByteArray address = direction_.left(RecipientLength).toUtf8();
     const QByteArray note = noteText.toUtf8();
-    const QByteArray path = source_.toUtf8();
     Mapi::MapiRecipDesc recipient{0, Mapi::MAPI_TO, name.constData(), address.constData(),
                                   0, nullptr};
-    Mapi::MapiFileDesc file{0, Mapi::MAPI_OLE_STATIC, 0, path.constData(), nullptr, nullptr};
+    // Source is rendered at the note's leading blank; the others have no place in the text.
+    QByteArrayList paths{source_.toUtf8()};
+    for (const QString& extra : extraAttachments_) {
+        if (fileExists(extra))
+            paths << extra.toUtf8();
+    }
+    std::vector<Mapi::MapiFileDesc> files;
+    for (const QByteArray& path : std::as_const(paths)) {
+        const Mapi::ULONG position = files.empty() ? 0 : Mapi::NoPosition;
+        files.push_back({0, Mapi::MAPI_OLE_STATIC, position, path.constData(), nullptr, nullptr});
+    }
 
     fire(OnBeginDocument);
     QString subjectText = subject_;
@@ -209,8 +219,8 @@ void TQuorMail::deliver(const QString& noteText, bool withAttachment) {
                                     nullptr,
                                     1,
                                     &recipient,
-                                    withAttachment ? 1u : 0u,
-                                    withAttachment ? &file : nullptr};
+                                    withAttachment ? Mapi::ULONG(files.size()) : 0u,
+                                    withAttachment ? files.data() : nullptr};
     const std::uint32_t result = Mapi::MAPISendMail(
         0, 0, &message, Mapi::MAPI_LOGON_UI | Mapi::MAPI_NEW_SESSION | Mapi::MAPI_DIALOG, 0);
     if (result == Mapi::MAPI_USER_ABORT) {

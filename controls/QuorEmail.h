@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <cstdint>
@@ -40,6 +41,10 @@ public:
     void setAddDate(bool value);
     bool Attachment() const { return attachment_; }
     void setAttachment(bool value);
+    // Further files attached after Source in attachment mode; those that do not exist when the
+    // message is handed over are left out.
+    const QStringList& ExtraAttachments() const { return extraAttachments_; }
+    void setExtraAttachments(const QStringList& paths) { extraAttachments_ = paths; }
 
     TQuorNotifyEvent OnBeginDocument;
     TQuorNotifyEvent OnEndDocument;
@@ -76,4 +81,5 @@ private:
     QString destinatary_;
     QString direction_;
     QString subject_;
+    QStringList extraAttachments_;
 };

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ca" sourcelanguage="es">
 <context>
+    <name>Diagnosis</name>
+    <message>
+        <source>Este cuadro se ha quedado vacío: aquí va %1 de la cruz europea.</source>
+        <translation>Aquest quadre s&apos;ha quedat buit: aquí va %1 de la creu europea.</translation>
+    </message>
+    <message>
+        <source>Este cuadro se ha quedado vacío: aquí va %1 de la cruz americana.</source>
+        <translation>Aquest quadre s&apos;ha quedat buit: aquí va %1 de la creu americana.</translation>
+    </message>
+    <message>
+        <source>Has puesto %2 del objeto de la otra cruz; aquí va %1 de la cruz europea.</source>
+        <translation>Hi has posat %2 de l&apos;objecte de l&apos;altra creu; aquí va %1 de la creu europea.</translation>
+    </message>
+    <message>
+        <source>Has puesto %2 del objeto de la otra cruz; aquí va %1 de la cruz americana.</source>
+        <translation>Hi has posat %2 de l&apos;objecte de l&apos;altra creu; aquí va %1 de la creu americana.</translation>
+    </message>
+    <message>
+        <source>Aquí va %1 de la cruz europea; has puesto %2: es la colocación del sistema americano.</source>
+        <translation>Aquí va %1 de la creu europea; hi has posat %2: és la col·locació del sistema americà.</translation>
+    </message>
+    <message>
+        <source>Aquí va %1 de la cruz americana; has puesto %2: es la colocación del sistema europeo.</source>
+        <translation>Aquí va %1 de la creu americana; hi has posat %2: és la col·locació del sistema europeu.</translation>
+    </message>
+    <message>
+        <source>Aquí va %1 de la cruz europea; has puesto %2: el alzado va en el centro de la cruz y la vista posterior, al final de la fila.</source>
+        <translation>Aquí va %1 de la creu europea; hi has posat %2: l&apos;alçat va al centre de la creu i la vista posterior, al final de la fila.</translation>
+    </message>
+    <message>
+        <source>Aquí va %1 de la cruz americana; has puesto %2: el alzado va en el centro de la cruz y la vista posterior, al final de la fila.</source>
+        <translation>Aquí va %1 de la creu americana; hi has posat %2: l&apos;alçat va al centre de la creu i la vista posterior, al final de la fila.</translation>
+    </message>
+    <message>
+        <source>Aquí va %1 de la cruz europea; has puesto %2, que va en otro cuadro de esta cruz.</source>
+        <translation>Aquí va %1 de la creu europea; hi has posat %2, que va en un altre quadre d&apos;aquesta creu.</translation>
+    </message>
+    <message>
+        <source>Aquí va %1 de la cruz americana; has puesto %2, que va en otro cuadro de esta cruz.</source>
+        <translation>Aquí va %1 de la creu americana; hi has posat %2, que va en un altre quadre d&apos;aquesta creu.</translation>
+    </message>
+</context>
+<context>
     <name>ErrorGuard</name>
     <message>
         <source>Error desconocido</source>
@@ -65,10 +108,14 @@ L&apos;informe s&apos;ha desat a %2</translation>
     </message>
 </context>
 <context>
-    <name>ResultsFile</name>
+    <name>RecordFile</name>
     <message>
-        <source>No se puede guardar el archivo &quot;%1&quot;: otra copia del programa lo está usando. Inténtalo de nuevo.</source>
-        <translation>No es pot desar el fitxer &quot;%1&quot;: una altra còpia del programa l&apos;està fent servir. Torna-ho a provar.</translation>
+        <source>No se puede leer el archivo &quot;%1&quot;: %2. Se ha dejado como estaba.</source>
+        <translation>No es pot llegir el fitxer &quot;%1&quot;: %2. S&apos;ha deixat tal com era.</translation>
+    </message>
+    <message>
+        <source>no es un archivo normal</source>
+        <translation>no és un fitxer normal</translation>
     </message>
 </context>
 <context>
@@ -135,6 +182,33 @@ L&apos;informe s&apos;ha desat a %2</translation>
     <message>
         <source>Archivos de 12 imágenes (*.BMP)</source>
         <translation>Fitxers de 12 imatges (*.BMP)</translation>
+    </message>
+</context>
+<context>
+    <name>Squares</name>
+    <message>
+        <source>la vista desde arriba (planta)</source>
+        <translation>la vista des de dalt (planta)</translation>
+    </message>
+    <message>
+        <source>la vista desde abajo</source>
+        <translation>la vista des de baix</translation>
+    </message>
+    <message>
+        <source>la vista desde la izquierda</source>
+        <translation>la vista des de l&apos;esquerra</translation>
+    </message>
+    <message>
+        <source>la vista desde la derecha</source>
+        <translation>la vista des de la dreta</translation>
+    </message>
+    <message>
+        <source>el alzado</source>
+        <translation>l&apos;alçat</translation>
+    </message>
+    <message>
+        <source>la vista posterior</source>
+        <translation>la vista posterior</translation>
     </message>
 </context>
 <context>
@@ -358,6 +432,13 @@ Per enviar els resultats per correu electrònic prem el botó i escriu l&apos;ad
     <message>
         <source>Fecha:</source>
         <translation>Data:</translation>
+    </message>
+</context>
+<context>
+    <name>WriteLock</name>
+    <message>
+        <source>No se puede guardar el archivo &quot;%1&quot;: otra copia del programa lo está usando. Inténtalo de nuevo.</source>
+        <translation>No es pot desar el fitxer &quot;%1&quot;: una altra còpia del programa l&apos;està fent servir. Torna-ho a provar.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="es">
 <context>
+    <name>Diagnosis</name>
+    <message>
+        <source>Este cuadro se ha quedado vacío: aquí va %1 de la cruz europea.</source>
+        <translation>This square was left empty: it takes %1 of the European cross.</translation>
+    </message>
+    <message>
+        <source>Este cuadro se ha quedado vacío: aquí va %1 de la cruz americana.</source>
+        <translation>This square was left empty: it takes %1 of the American cross.</translation>
+    </message>
+    <message>
+        <source>Has puesto %2 del objeto de la otra cruz; aquí va %1 de la cruz europea.</source>
+        <translation>You placed %2 of the other cross&apos;s object; this square takes %1 of the European cross.</translation>
+    </message>
+    <message>
+        <source>Has puesto %2 del objeto de la otra cruz; aquí va %1 de la cruz americana.</source>
+        <translation>You placed %2 of the other cross&apos;s object; this square takes %1 of the American cross.</translation>
+    </message>
+    <message>
+        <source>Aquí va %1 de la cruz europea; has puesto %2: es la colocación del sistema americano.</source>
+        <translation>This square takes %1 of the European cross; you placed %2: that is where the American system puts it.</translation>
+    </message>
+    <message>
+        <source>Aquí va %1 de la cruz americana; has puesto %2: es la colocación del sistema europeo.</source>
+        <translation>This square takes %1 of the American cross; you placed %2: that is where the European system puts it.</translation>
+    </message>
+    <message>
+        <source>Aquí va %1 de la cruz europea; has puesto %2: el alzado va en el centro de la cruz y la vista posterior, al final de la fila.</source>
+        <translation>This square takes %1 of the European cross; you placed %2: the front view goes in the centre of the cross and the rear view at the end of the row.</translation>
+    </message>
+    <message>
+        <source>Aquí va %1 de la cruz americana; has puesto %2: el alzado va en el centro de la cruz y la vista posterior, al final de la fila.</source>
+        <translation>This square takes %1 of the American cross; you placed %2: the front view goes in the centre of the cross and the rear view at the end of the row.</translation>
+    </message>
+    <message>
+        <source>Aquí va %1 de la cruz europea; has puesto %2, que va en otro cuadro de esta cruz.</source>
+        <translation>This square takes %1 of the European cross; you placed %2, which goes in another square of this cross.</translation>
+    </message>
+    <message>
+        <source>Aquí va %1 de la cruz americana; has puesto %2, que va en otro cuadro de esta cruz.</source>
+        <translation>This square takes %1 of the American cross; you placed %2, which goes in another square of this cross.</translation>
+    </message>
+</context>
+<context>
     <name>ErrorGuard</name>
     <message>
         <source>Error desconocido</source>
@@ -65,10 +108,14 @@ The report has been saved in %2</translation>
     </message>
 </context>
 <context>
-    <name>ResultsFile</name>
+    <name>RecordFile</name>
     <message>
-        <source>No se puede guardar el archivo &quot;%1&quot;: otra copia del programa lo está usando. Inténtalo de nuevo.</source>
-        <translation>The file &quot;%1&quot; cannot be saved: another copy of the program is using it. Try again.</translation>
+        <source>No se puede leer el archivo &quot;%1&quot;: %2. Se ha dejado como estaba.</source>
+        <translation>The file &quot;%1&quot; cannot be read: %2. It has been left as it was.</translation>
+    </message>
+    <message>
+        <source>no es un archivo normal</source>
+        <translation>it is not a regular file</translation>
     </message>
 </context>
 <context>
@@ -135,6 +182,33 @@ The report has been saved in %2</translation>
     <message>
         <source>Archivos de 12 imágenes (*.BMP)</source>
         <translation>12-picture files (*.BMP)</translation>
+    </message>
+</context>
+<context>
+    <name>Squares</name>
+    <message>
+        <source>la vista desde arriba (planta)</source>
+        <translation>the view from above (plan)</translation>
+    </message>
+    <message>
+        <source>la vista desde abajo</source>
+        <translation>the view from below</translation>
+    </message>
+    <message>
+        <source>la vista desde la izquierda</source>
+        <translation>the view from the left</translation>
+    </message>
+    <message>
+        <source>la vista desde la derecha</source>
+        <translation>the view from the right</translation>
+    </message>
+    <message>
+        <source>el alzado</source>
+        <translation>the front view</translation>
+    </message>
+    <message>
+        <source>la vista posterior</source>
+        <translation>the rear view</translation>
     </message>
 </context>
 <context>
@@ -358,6 +432,13 @@ To send the results by e-mail, press the button and type the address.</translati
     <message>
         <source>Fecha:</source>
         <translation>Date:</translation>
+    </message>
+</context>
+<context>
+    <name>WriteLock</name>
+    <message>
+        <source>No se puede guardar el archivo &quot;%1&quot;: otra copia del programa lo está usando. Inténtalo de nuevo.</source>
+        <translation>The file &quot;%1&quot; cannot be saved: another copy of the program is using it. Try again.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="eu" sourcelanguage="es">
 <context>
+    <name>Diagnosis</name>
+    <message>
+        <source>Este cuadro se ha quedado vacío: aquí va %1 de la cruz europea.</source>
+        <translation>Lauki hau hutsik geratu da: hemen gurutze europarreko %1 doa.</translation>
+    </message>
+    <message>
+        <source>Este cuadro se ha quedado vacío: aquí va %1 de la cruz americana.</source>
+        <translation>Lauki hau hutsik geratu da: hemen gurutze amerikarreko %1 doa.</translation>
+    </message>
+    <message>
+        <source>Has puesto %2 del objeto de la otra cruz; aquí va %1 de la cruz europea.</source>
+        <translation>Beste gurutzeko objektuaren %2 jarri duzu; hemen gurutze europarreko %1 doa.</translation>
+    </message>
+    <message>
+        <source>Has puesto %2 del objeto de la otra cruz; aquí va %1 de la cruz americana.</source>
+        <translation>Beste gurutzeko objektuaren %2 jarri duzu; hemen gurutze amerikarreko %1 doa.</translation>
+    </message>
+    <message>
+        <source>Aquí va %1 de la cruz europea; has puesto %2: es la colocación del sistema americano.</source>
+        <translation>Hemen gurutze europarreko %1 doa; %2 jarri duzu: sistema amerikarraren kokapena da.</translation>
+    </message>
+    <message>
+        <source>Aquí va %1 de la cruz americana; has puesto %2: es la colocación del sistema europeo.</source>
+        <translation>Hemen gurutze amerikarreko %1 doa; %2 jarri duzu: sistema europarraren kokapena da.</translation>
+    </message>
+    <message>
+        <source>Aquí va %1 de la cruz europea; has puesto %2: el alzado va en el centro de la cruz y la vista posterior, al final de la fila.</source>
+        <translation>Hemen gurutze europarreko %1 doa; %2 jarri duzu: altxaera gurutzearen erdian doa, eta atzeko bista, errenkadaren amaieran.</translation>
+    </message>
+    <message>
+        <source>Aquí va %1 de la cruz americana; has puesto %2: el alzado va en el centro de la cruz y la vista posterior, al final de la fila.</source>
+        <translation>Hemen gurutze amerikarreko %1 doa; %2 jarri duzu: altxaera gurutzearen erdian doa, eta atzeko bista, errenkadaren amaieran.</translation>
+    </message>
+    <message>
+        <source>Aquí va %1 de la cruz europea; has puesto %2, que va en otro cuadro de esta cruz.</source>
+        <translation>Hemen gurutze europarreko %1 doa; %2 jarri duzu, eta hori gurutze honetako beste lauki batean doa.</translation>
+    </message>
+    <message>
+        <source>Aquí va %1 de la cruz americana; has puesto %2, que va en otro cuadro de esta cruz.</source>
+        <translation>Hemen gurutze amerikarreko %1 doa; %2 jarri duzu, eta hori gurutze honetako beste lauki batean doa.</translation>
+    </message>
+</context>
+<context>
     <name>ErrorGuard</name>
     <message>
         <source>Error desconocido</source>
@@ -65,10 +108,14 @@ Txostena hemen gorde da: %2</translation>
     </message>
 </context>
 <context>
-    <name>ResultsFile</name>
+    <name>RecordFile</name>
     <message>
-        <source>No se puede guardar el archivo &quot;%1&quot;: otra copia del programa lo está usando. Inténtalo de nuevo.</source>
-        <translation>Ezin da &quot;%1&quot; fitxategia gorde: programaren beste kopia bat erabiltzen ari da. Saiatu berriro.</translation>
+        <source>No se puede leer el archivo &quot;%1&quot;: %2. Se ha dejado como estaba.</source>
+        <translation>Ezin da &quot;%1&quot; fitxategia irakurri: %2. Zegoen bezala utzi da.</translation>
+    </message>
+    <message>
+        <source>no es un archivo normal</source>
+        <translation>ez da fitxategi arrunta</translation>
     </message>
 </context>
 <context>
@@ -135,6 +182,33 @@ Txostena hemen gorde da: %2</translation>
     <message>
         <source>Archivos de 12 imágenes (*.BMP)</source>
         <translation>12 irudiko fitxategiak (*.BMP)</translation>
+    </message>
+</context>
+<context>
+    <name>Squares</name>
+    <message>
+        <source>la vista desde arriba (planta)</source>
+        <translation>goiko bista (oinplanoa)</translation>
+    </message>
+    <message>
+        <source>la vista desde abajo</source>
+        <translation>beheko bista</translation>
+    </message>
+    <message>
+        <source>la vista desde la izquierda</source>
+        <translation>ezkerreko bista</translation>
+    </message>
+    <message>
+        <source>la vista desde la derecha</source>
+        <translation>eskuineko bista</translation>
+    </message>
+    <message>
+        <source>el alzado</source>
+        <translation>altxaera</translation>
+    </message>
+    <message>
+        <source>la vista posterior</source>
+        <translation>atzeko bista</translation>
     </message>
 </context>
 <context>
@@ -358,6 +432,13 @@ Emaitzak posta elektronikoz bidaltzeko, sakatu botoia eta idatzi helbidea.</tran
     <message>
         <source>Fecha:</source>
         <translation>Data:</translation>
+    </message>
+</context>
+<context>
+    <name>WriteLock</name>
+    <message>
+        <source>No se puede guardar el archivo &quot;%1&quot;: otra copia del programa lo está usando. Inténtalo de nuevo.</source>
+        <translation>Ezin da &quot;%1&quot; fitxategia gorde: programaren beste kopia bat erabiltzen ari da. Saiatu berriro.</translation>
     </message>
 </context>
 </TS>

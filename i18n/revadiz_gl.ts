@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="gl" sourcelanguage="es">
 <context>
+    <name>Diagnosis</name>
+    <message>
+        <source>Este cuadro se ha quedado vacío: aquí va %1 de la cruz europea.</source>
+        <translation>Este cadro quedou baleiro: aquí vai %1 da cruz europea.</translation>
+    </message>
+    <message>
+        <source>Este cuadro se ha quedado vacío: aquí va %1 de la cruz americana.</source>
+        <translation>Este cadro quedou baleiro: aquí vai %1 da cruz americana.</translation>
+    </message>
+    <message>
+        <source>Has puesto %2 del objeto de la otra cruz; aquí va %1 de la cruz europea.</source>
+        <translation>Puxeches %2 do obxecto da outra cruz; aquí vai %1 da cruz europea.</translation>
+    </message>
+    <message>
+        <source>Has puesto %2 del objeto de la otra cruz; aquí va %1 de la cruz americana.</source>
+        <translation>Puxeches %2 do obxecto da outra cruz; aquí vai %1 da cruz americana.</translation>
+    </message>
+    <message>
+        <source>Aquí va %1 de la cruz europea; has puesto %2: es la colocación del sistema americano.</source>
+        <translation>Aquí vai %1 da cruz europea; puxeches %2: é a colocación do sistema americano.</translation>
+    </message>
+    <message>
+        <source>Aquí va %1 de la cruz americana; has puesto %2: es la colocación del sistema europeo.</source>
+        <translation>Aquí vai %1 da cruz americana; puxeches %2: é a colocación do sistema europeo.</translation>
+    </message>
+    <message>
+        <source>Aquí va %1 de la cruz europea; has puesto %2: el alzado va en el centro de la cruz y la vista posterior, al final de la fila.</source>
+        <translation>Aquí vai %1 da cruz europea; puxeches %2: o alzado vai no centro da cruz e a vista posterior, ao final da fila.</translation>
+    </message>
+    <message>
+        <source>Aquí va %1 de la cruz americana; has puesto %2: el alzado va en el centro de la cruz y la vista posterior, al final de la fila.</source>
+        <translation>Aquí vai %1 da cruz americana; puxeches %2: o alzado vai no centro da cruz e a vista posterior, ao final da fila.</translation>
+    </message>
+    <message>
+        <source>Aquí va %1 de la cruz europea; has puesto %2, que va en otro cuadro de esta cruz.</source>
+        <translation>Aquí vai %1 da cruz europea; puxeches %2, que vai noutro cadro desta cruz.</translation>
+    </message>
+    <message>
+        <source>Aquí va %1 de la cruz americana; has puesto %2, que va en otro cuadro de esta cruz.</source>
+        <translation>Aquí vai %1 da cruz americana; puxeches %2, que vai noutro cadro desta cruz.</translation>
+    </message>
+</context>
+<context>
     <name>ErrorGuard</name>
     <message>
         <source>Error desconocido</source>
@@ -65,10 +108,14 @@ O informe gardouse en %2</translation>
     </message>
 </context>
 <context>
-    <name>ResultsFile</name>
+    <name>RecordFile</name>
     <message>
-        <source>No se puede guardar el archivo &quot;%1&quot;: otra copia del programa lo está usando. Inténtalo de nuevo.</source>
-        <translation>Non se pode gardar o ficheiro &quot;%1&quot;: outra copia do programa estao a usar. Téntao de novo.</translation>
+        <source>No se puede leer el archivo &quot;%1&quot;: %2. Se ha dejado como estaba.</source>
+        <translation>Non se pode ler o ficheiro &quot;%1&quot;: %2. Deixouse como estaba.</translation>
+    </message>
+    <message>
+        <source>no es un archivo normal</source>
+        <translation>non é un ficheiro normal</translation>
     </message>
 </context>
 <context>
@@ -135,6 +182,33 @@ O informe gardouse en %2</translation>
     <message>
         <source>Archivos de 12 imágenes (*.BMP)</source>
         <translation>Ficheiros de 12 imaxes (*.BMP)</translation>
+    </message>
+</context>
+<context>
+    <name>Squares</name>
+    <message>
+        <source>la vista desde arriba (planta)</source>
+        <translation>a vista desde arriba (planta)</translation>
+    </message>
+    <message>
+        <source>la vista desde abajo</source>
+        <translation>a vista desde abaixo</translation>
+    </message>
+    <message>
+        <source>la vista desde la izquierda</source>
+        <translation>a vista desde a esquerda</translation>
+    </message>
+    <message>
+        <source>la vista desde la derecha</source>
+        <translation>a vista desde a dereita</translation>
+    </message>
+    <message>
+        <source>el alzado</source>
+        <translation>o alzado</translation>
+    </message>
+    <message>
+        <source>la vista posterior</source>
+        <translation>a vista posterior</translation>
     </message>
 </context>
 <context>
@@ -358,6 +432,13 @@ Para enviar os resultados por correo electrónico preme o botón e escribe o end
     <message>
         <source>Fecha:</source>
         <translation>Data:</translation>
+    </message>
+</context>
+<context>
+    <name>WriteLock</name>
+    <message>
+        <source>No se puede guardar el archivo &quot;%1&quot;: otra copia del programa lo está usando. Inténtalo de nuevo.</source>
+        <translation>Non se pode gardar o ficheiro &quot;%1&quot;: outra copia do programa estao a usar. Téntao de novo.</translation>
     </message>
 </context>
 </TS>

@@ -1,13 +1,24 @@
 #include "model/SheetFiles.h"
 
+#include "model/ResultsRecord.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace SheetFiles {
 
 QString resultsFilePath() {
     return QDir::homePath() + QStringLiteral("/result.txt");
+}
+
+QString userDataFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+}
+
+QString recordFilePath() {
+    return userDataFolder() + QLatin1Char('/') + ResultsRecord::FileName;
 }
 
 QString besideProgram(const QString& installed, const QString& inBuildTree) {

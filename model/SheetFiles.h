@@ -7,6 +7,10 @@ namespace SheetFiles {
 
 // result.txt in the home folder, where "Enviar" writes the report.
 QString resultsFilePath();
+// The program's folder of the user's data: the teachers' own sheets and the results record.
+QString userDataFolder();
+// The results record, resultados.csv, in that folder.
+QString recordFilePath();
 // The folder of the sheets that come with the program, installed or in the build tree; empty
 // when there is none.
 QString libraryFolder();

@@ -19,6 +19,8 @@ constexpr ULONG MAPI_E_ATTACHMENT_NOT_FOUND = 11;
 
 constexpr ULONG MAPI_TO = 1;
 constexpr ULONG MAPI_OLE_STATIC = 2;
+// An attachment's nPosition when it has no place in the note text.
+constexpr ULONG NoPosition = 0xFFFFFFFF;
 constexpr ULONG MAPI_LOGON_UI = 1;
 constexpr ULONG MAPI_NEW_SESSION = 2;
 constexpr ULONG MAPI_DIALOG = 8;

@@ -1,28 +1,18 @@
 #include "platform/ResultsFile.h"
 
-#include "platform/AppError.h"
 #include "platform/SafeFile.h"
 #include "platform/Windows1252.h"
+#include "platform/WriteLock.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 
 ResultsFile::ResultsFile(QDateTime started, int lockWaitMs)
     : lockWaitMs_(lockWaitMs), started_(std::move(started)) {}
 
 void ResultsFile::save(const QString& path, const QStringList& runLines,
                        const QStringList& newBlock) {
-    QLockFile lock(path + QStringLiteral(".lock"));
-    // A lock that cannot even be made (no right to write there, no space) leaves the write to
-    // fail with its own reason.
-    if (!lock.tryLock(lockWaitMs_) && lock.error() == QLockFile::LockFailedError) {
-        throw AppError(QCoreApplication::translate(
-                           "ResultsFile", "No se puede guardar el archivo \"%1\": otra copia del "
-                                          "programa lo está usando. Inténtalo de nuevo.")
-                           .arg(path));
-    }
+    const WriteLock lock(path, lockWaitMs_);
     QFile file(path);
     const QByteArray current = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     const QByteArray content = writtenByAnotherCopy(path, current)

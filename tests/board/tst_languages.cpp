@@ -3,6 +3,7 @@
 #include "platform/AppError.h"
 #include "platform/BoardPanel.h"
 #include "platform/PictureLoader.h"
+#include "platform/Shape.h"
 #include "platform/Translations.h"
 
 #include "BoardFixture.h"
@@ -43,37 +44,54 @@ void TestLanguages::windowsSpeakTheLanguage_data() {
     QTest::addColumn<QString>("informationTitle");
     QTest::addColumn<QString>("cancel");
     QTest::addColumn<QString>("squareName");
-    const QString spanish[] = {"&Abrir", "Datos del alumno", "Información", "Cancelar",
-                               "Cuadro 7 del sistema americano"};
+    QTest::addColumn<QString>("diagnosis");
+    const QString spanish[] = {
+        "&Abrir",
+        "Datos del alumno",
+        "Información",
+        "Cancelar",
+        "Cuadro 7 del sistema americano",
+        "Aquí va la vista desde arriba (planta) de la cruz europea; has puesto la vista desde "
+        "abajo: es la colocación del sistema americano."};
     QTest::newRow("es") << "es_ES" << spanish[0] << spanish[1] << spanish[2] << spanish[3]
-                        << spanish[4];
+                        << spanish[4] << spanish[5];
     QTest::newRow("ca") << "ca_ES"
                         << "&Obre"
                         << "Dades de l'alumne"
                         << "Informació"
                         << "Cancel·la"
-                        << "Quadre 7 del sistema americà";
+                        << "Quadre 7 del sistema americà"
+                        << "Aquí va la vista des de dalt (planta) de la creu europea; hi has "
+                           "posat la vista des de baix: és la col·locació del sistema americà.";
     // Qt has no Galician or Basque catalogue: its buttons fall back to Spanish, not English.
     QTest::newRow("gl") << "gl_ES"
                         << "&Abrir"
                         << "Datos do alumno"
                         << "Información"
                         << "Cancelar"
-                        << "Cadro 7 do sistema americano";
+                        << "Cadro 7 do sistema americano"
+                        << "Aquí vai a vista desde arriba (planta) da cruz europea; puxeches a "
+                           "vista desde abaixo: é a colocación do sistema americano.";
     QTest::newRow("eu") << "eu_ES"
                         << "&Ireki"
                         << "Ikaslearen datuak"
                         << "Informazioa"
                         << "Cancelar"
-                        << "Sistema amerikarreko 7. laukia";
+                        << "Sistema amerikarreko 7. laukia"
+                        << "Hemen gurutze europarreko goiko bista (oinplanoa) doa; beheko bista "
+                           "jarri duzu: sistema amerikarraren kokapena da.";
     QTest::newRow("en") << "en_GB"
                         << "&Open"
                         << "Pupil details"
                         << "Information"
                         << "Cancel"
-                        << "Square 7 of the American system";
+                        << "Square 7 of the American system"
+                        << "This square takes the view from above (plan) of the European cross; "
+                           "you placed the view from below: that is where the American system "
+                           "puts it.";
     QTest::newRow("other language stays Spanish")
-        << "de_DE" << spanish[0] << spanish[1] << spanish[2] << spanish[3] << spanish[4];
+        << "de_DE" << spanish[0] << spanish[1] << spanish[2] << spanish[3] << spanish[4]
+        << spanish[5];
 }
 
 void TestLanguages::windowsSpeakTheLanguage() {
@@ -83,12 +101,19 @@ void TestLanguages::windowsSpeakTheLanguage() {
     QFETCH(QString, informationTitle);
     QFETCH(QString, cancel);
     QFETCH(QString, squareName);
+    QFETCH(QString, diagnosis);
     install(locale);
 
     BoardFixture board;
     QCOMPARE(board.driver().titles, QStringList{informationTitle});
     QCOMPARE(board.form().findChild<QPushButton*>(QStringLiteral("Open"))->text(), openCaption);
     QCOMPARE(board.form().Panel(7)->accessibleName(), squareName);
+    // The European plans swapped: the pupil reads why in the language.
+    board.freezeTiles();
+    const BoardPoint plan = BoardModel::posPaneles(6);
+    board.place(1, {plan.x, plan.y});
+    board.form().CorrectClick(&board.form());
+    QCOMPARE(board.form().RedFrame(6)->accessibleDescription(), diagnosis);
     TDatosBox datos(board.form().model(), &board.form());
     QCOMPARE(datos.windowTitle(), dataTitle);
     QMessageBox box(QMessageBox::NoIcon, QString(), QString(),

@@ -1,5 +1,6 @@
 #include "board/PruZovoZad.h"
 #include "dialogs/DatosAlumno.h"
+#include "model/SheetFiles.h"
 
 #include "BoardFixture.h"
 #include "FakePrograms.h"
@@ -32,6 +33,8 @@ private slots:
     void cleanup();
     void sendWritesTheReportAndFramesTheComposeWindow();
     void twoPressesGiveTenLinesInWindows1252();
+    void recordGoesBesideTheReport_data();
+    void recordGoesBesideTheReport();
     void failedSendIsTold_data();
     void failedSendIsTold();
     void withoutPupilDataLinesEndWithTheirBlank();
@@ -137,6 +140,32 @@ void TestReport::twoPressesGiveTenLinesInWindows1252() {
                              "Aciertos: 3 de 24 (12 %)\r\n";
     QCOMPARE(readAll(home_->filePath("result.txt")), block + block);
     QCOMPARE(programs_->recordedRuns().size(), 2);
+}
+
+void TestReport::recordGoesBesideTheReport_data() {
+    QTest::addColumn<bool>("counted");
+    QTest::newRow("no counted correction yet: the report alone") << false;
+    QTest::newRow("after a counted correction") << true;
+}
+
+void TestReport::recordGoesBesideTheReport() {
+    QFETCH(bool, counted);
+    board_->form().model().TotalVistas = 12;
+    if (counted)
+        QTest::mouseClick(board_->form().findChild<QPushButton*>("Correct"), Qt::LeftButton);
+    send(*board_);
+    const QStringList args = programs_->recordedRuns().value(0);
+    QStringList attached;
+    for (qsizetype at = args.indexOf("--attach"); at >= 0; at = args.indexOf("--attach", at + 1))
+        attached << args.value(at + 1);
+    QStringList expected{home_->filePath("result.txt")};
+    if (counted)
+        expected << SheetFiles::recordFilePath();
+    QCOMPARE(attached, expected);
+    QVERIFY(SheetFiles::recordFilePath().startsWith(home_->path() + "/"));
+    // The report is the same with or without the record.
+    QVERIFY(readAll(home_->filePath("result.txt"))
+                .endsWith(QByteArray(46, '_') + "\r\nAciertos: 0 de 12 (0 %)\r\n"));
 }
 
 void TestReport::failedSendIsTold_data() {

@@ -55,6 +55,8 @@ private slots:
     void errorTable();
     void attachmentMessage();
     void attachmentNoteWithoutFolder();
+    void extraAttachmentsFollowTheSource_data();
+    void extraAttachmentsFollowTheSource();
     void subjectAndDate_data();
     void subjectAndDate();
     void sendingDateUsesLocaleSeparators();
@@ -180,6 +182,44 @@ void TestQuorMail::attachmentNoteWithoutFolder() {
     QCOMPARE(option(args, "--attach"), QStringLiteral("result.txt"));
     // No recipient given: no address argument at all.
     QVERIFY(!args.last().startsWith("mailto:"));
+}
+
+void TestQuorMail::extraAttachmentsFollowTheSource_data() {
+    QTest::addColumn<bool>("attachment");
+    QTest::addColumn<QStringList>("extras"); // names in the test folder; "-" marks a missing one
+    QTest::addColumn<QStringList>("attached");
+    QTest::newRow("none") << true << QStringList{} << QStringList{"result.txt"};
+    QTest::newRow("one") << true << QStringList{"resultados.csv"}
+                         << QStringList{"result.txt", "resultados.csv"};
+    QTest::newRow("a missing one is left out")
+        << true << QStringList{"-falta.csv", "resultados.csv"}
+        << QStringList{"result.txt", "resultados.csv"};
+    QTest::newRow("body mode attaches nothing")
+        << false << QStringList{"resultados.csv"} << QStringList{};
+}
+
+void TestQuorMail::extraAttachmentsFollowTheSource() {
+    QFETCH(bool, attachment);
+    QFETCH(QStringList, extras);
+    QFETCH(QStringList, attached);
+    QStringList paths;
+    for (const QString& name : extras) {
+        if (name.startsWith('-'))
+            paths << dir_->filePath(name.mid(1));
+        else
+            paths << writeFile(*dir_, name, "fecha\r\n");
+    }
+    mail_->setSource(source_);
+    mail_->setAttachment(attachment);
+    mail_->setExtraAttachments(paths);
+    EventLog log(*mail_);
+    mail_->Send();
+    QCOMPARE(log.lines, QStringList({"begin " + source_, "end " + source_}));
+    const QStringList args = programs_->recordedRuns().value(0);
+    QStringList sent;
+    for (qsizetype at = args.indexOf("--attach"); at >= 0; at = args.indexOf("--attach", at + 1))
+        sent << QFileInfo(args.value(at + 1)).fileName();
+    QCOMPARE(sent, attached);
 }
 
 void TestQuorMail::subjectAndDate_data() {

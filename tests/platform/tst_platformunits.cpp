@@ -1,4 +1,5 @@
 #include "platform/AppError.h"
+#include "platform/LateCall.h"
 #include "platform/Mapi.h"
 #include "platform/PictureLoader.h"
 #include "platform/RtfText.h"
@@ -83,6 +84,14 @@ QImage decode(const QByteArray& bytes) {
 
 } // namespace
 
+class PaintCounter : public QWidget {
+public:
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override { ++paints; }
+};
+
 // Units of the platform layer that windows reach only indirectly, checked on their own.
 class TestPlatformUnits : public QObject {
     Q_OBJECT
@@ -100,6 +109,9 @@ private slots:
     void xdgEmailArguments();
     void thunderbirdComposeArgument_data();
     void thunderbirdComposeArgument();
+    void everyAttachmentIsHandedOver();
+    void lateCallComesAfterThePendingRepaint();
+    void lateCallGoesWithItsContext();
 };
 
 void TestPlatformUnits::bmpDecodes_data() {
@@ -268,6 +280,45 @@ void TestPlatformUnits::thunderbirdComposeArgument() {
         0,       subject.constData(),         body.constData(), nullptr, nullptr, nullptr, 0,
         nullptr, address.isEmpty() ? 0u : 1u, &recipient,       1,       &file};
     QCOMPARE(Mapi::thunderbirdComposeArgument(message), argument);
+}
+
+void TestPlatformUnits::everyAttachmentIsHandedOver() {
+    Mapi::MapiFileDesc files[]{
+        {0, Mapi::MAPI_OLE_STATIC, 0, "/home/ana/result.txt", nullptr, nullptr},
+        {0, Mapi::MAPI_OLE_STATIC, Mapi::NoPosition,
+         "/home/ana/.local/share/revadiz-ivuvode/resultados.csv", nullptr, nullptr}};
+    const Mapi::MapiMessage message{0,       "", " /home/ana/", nullptr, nullptr, nullptr, 0,
+                                    nullptr, 0,  nullptr,       2,       files};
+    QCOMPARE(Mapi::xdgEmailArguments(message),
+             QStringList({"--utf8", "--body", " /home/ana/", "--attach", "/home/ana/result.txt",
+                          "--attach", "/home/ana/.local/share/revadiz-ivuvode/resultados.csv"}));
+    QCOMPARE(Mapi::thunderbirdComposeArgument(message),
+             QStringLiteral("body=' /home/ana/',attachment='file:///home/ana/result.txt,"
+                            "file:///home/ana/.local/share/revadiz-ivuvode/resultados.csv'"));
+}
+
+void TestPlatformUnits::lateCallComesAfterThePendingRepaint() {
+    PaintCounter window;
+    window.resize(50, 50);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(window.paints > 0);
+    const int before = window.paints;
+    window.update();
+    int paintsSeen = -1;
+    LateCall::post(&window, [&] { paintsSeen = window.paints; });
+    QCOMPARE(paintsSeen, -1);
+    QTRY_VERIFY(paintsSeen >= 0);
+    QCOMPARE(paintsSeen, before + 1);
+}
+
+void TestPlatformUnits::lateCallGoesWithItsContext() {
+    bool ran = false;
+    auto context = std::make_unique<QObject>();
+    LateCall::post(context.get(), [&ran] { ran = true; });
+    context.reset();
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(!ran);
 }
 
 QTEST_MAIN(TestPlatformUnits)

@@ -1,5 +1,6 @@
 #include "board/PruZovoZad.h"
 #include "controls/TAnimatedZovoZad.h"
+#include "model/Squares.h"
 #include "platform/PictureBox.h"
 #include "sheets/SheetIndex.h"
 #include "sheets/SheetMaker.h"
@@ -72,6 +73,7 @@ private slots:
     void catalogueShowsEverySheetWithItsPicture();
     void indexFaults_data();
     void indexFaults();
+    void everySquareGetsTheViewTheCorrectionNames();
 };
 
 void TestSheetMaker::cornerCubeLandsInTheRightCornerOfEveryView_data() {
@@ -178,6 +180,22 @@ void TestSheetMaker::everyLibraryModelMakesASheetWithoutTwins() {
     for (const SheetIndex::Entry& entry : SheetIndex::read(models.path()))
         levels.insert(entry.level);
     QCOMPARE(levels, (QSet<int>{1, 2, 3, 4}));
+}
+
+void TestSheetMaker::everySquareGetsTheViewTheCorrectionNames() {
+    // The correction's sentences name the view that goes on a square: the sheets must draw that
+    // view there.
+    const QMap<SheetMaker::View, Squares::View> same{
+        {SheetMaker::View::Front, Squares::View::Front},
+        {SheetMaker::View::Rear, Squares::View::Rear},
+        {SheetMaker::View::Top, Squares::View::Above},
+        {SheetMaker::View::Bottom, Squares::View::Below},
+        {SheetMaker::View::Left, Squares::View::Left},
+        {SheetMaker::View::Right, Squares::View::Right}};
+    for (std::size_t k = 0; k < 6; ++k) {
+        QCOMPARE(same.value(SheetMaker::FirstAngle[k]), Squares::viewOf(int(k) + 1));
+        QCOMPARE(same.value(SheetMaker::ThirdAngle[k]), Squares::viewOf(int(k) + 7));
+    }
 }
 
 void TestSheetMaker::catalogueShowsEverySheetWithItsPicture() {

@@ -1,7 +1,9 @@
 #include "BoardFixture.h"
 
 #include "app/AppConstants.h"
+#include "model/SheetFiles.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QSettings>
 #include <QStandardPaths>
@@ -12,8 +14,10 @@ BoardFixture::BoardFixture(Settings settings) {
     // Settings and user data go to a test folder and start empty: nothing of a developer's own
     // runs leaks in, nothing of a test leaks out.
     QStandardPaths::setTestModeEnabled(true);
-    if (settings == FreshSettings)
+    if (settings == FreshSettings) {
         QSettings().clear();
+        QFile::remove(SheetFiles::recordFilePath());
+    }
     form_ = std::make_unique<TForm1>(random_);
     form_->show();
     if (!QTest::qWaitForWindowExposed(form_.get()))
