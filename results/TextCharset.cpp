@@ -1,7 +1,7 @@
 #include "results/TextCharset.h"
 
-#include "results/MimeLibrary.h"
 #include "platform/Windows1252.h"
+#include "results/MimeLibrary.h"
 
 #include <gmime/gmime.h>
 

@@ -1,12 +1,12 @@
 // revadiz-notas: the class table from the results the pupils mailed to the teacher.
 #include "model/ProgramInfo.h"
 #include "model/SheetFiles.h"
+#include "platform/AppError.h"
+#include "platform/SafeFile.h"
 #include "results/ClassBook.h"
 #include "results/ClassTableCsv.h"
 #include "results/ClassTablePage.h"
 #include "results/ResultsCollector.h"
-#include "platform/AppError.h"
-#include "platform/SafeFile.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
