@@ -2,6 +2,8 @@
 #include "model/ProgramInfo.h"
 #include "model/SheetFiles.h"
 #include "platform/SafeFile.h"
+#include "sheets/Mesh.h"
+#include "sheets/MeshFile.h"
 #include "sheets/ModelError.h"
 #include "sheets/SheetMaker.h"
 #include "sheets/SolidModel.h"
@@ -94,7 +96,8 @@ QString readFault(const QFile& file) {
     return code != 0 ? SafeFile::reason(code, SafeFile::Access::Read) : file.errorString();
 }
 
-std::optional<std::vector<SolidModel>> readModels(const QString& path) {
+// A file's bytes, never more than the limit: the file may be huge, or a pipe that never ends.
+std::optional<QByteArray> readBytes(const QString& path, qint64 limit, const QString& usual) {
     const auto cannotRead = [&](const QString& why) {
         say(QStringLiteral("%1: no se puede leer: %2").arg(path, why));
         return std::nullopt;
@@ -106,28 +109,71 @@ std::optional<std::vector<SolidModel>> readModels(const QString& path) {
     errno = 0;
     if (!file.open(QIODevice::ReadOnly))
         return cannotRead(readFault(file));
-    // Never more than the limit is read: the file may be huge, or a pipe that never ends.
-    const QByteArray bytes = file.read(SolidModel::MaxFileBytes + 1);
+    QByteArray bytes = file.read(limit + 1);
     if (file.error() != QFileDevice::NoError)
         return cannotRead(readFault(file));
-    if (bytes.size() > SolidModel::MaxFileBytes) {
-        say(QStringLiteral("%1: pasa de %2 MB; un modelo ocupa unos pocos cientos de bytes")
+    if (bytes.size() > limit) {
+        say(QStringLiteral("%1: pasa de %2 MB; %3")
                 .arg(path)
-                .arg(SolidModel::MaxFileBytes / (1024 * 1024)));
+                .arg(limit / (1024 * 1024))
+                .arg(usual));
         return std::nullopt;
     }
+    return bytes;
+}
+
+// An object of the sheet; a block model also kept as such, to be compared and turned.
+struct SheetObject {
+    Mesh mesh;
+    std::optional<SolidModel> model;
+};
+
+std::optional<std::vector<SheetObject>> readMesh(const QString& path, MeshFile::Format format) {
+    const auto bytes = readBytes(path, MeshFile::MaxFileBytes,
+                                 QStringLiteral("es demasiado grande para un modelo 3D de clase"));
+    if (!bytes)
+        return std::nullopt;
     try {
-        const SolidModel::Decoded decoded = SolidModel::decode(bytes);
+        return std::vector<SheetObject>{{MeshFile::read(*bytes, format), std::nullopt}};
+    } catch (const ModelError& error) {
+        say(QStringLiteral("%1: %2").arg(path, error.describe()));
+        return std::nullopt;
+    }
+}
+
+std::optional<std::vector<SheetObject>> readModels(const QString& path) {
+    const auto bytes = readBytes(path, SolidModel::MaxFileBytes,
+                                 QStringLiteral("un modelo ocupa unos pocos cientos de bytes"));
+    if (!bytes)
+        return std::nullopt;
+    try {
+        const SolidModel::Decoded decoded = SolidModel::decode(*bytes);
         if (decoded.latin1) {
             say(QStringLiteral("aviso: %1 no está en UTF-8; se ha leído como Latin-1 "
                                "(Windows-1252)")
                     .arg(path));
         }
-        return SolidModel::parseObjects(decoded.text);
+        std::vector<SheetObject> objects;
+        for (const SolidModel& model : SolidModel::parseObjects(decoded.text))
+            objects.push_back({Mesh::build(model), model});
+        return objects;
     } catch (const ModelError& error) {
         say(QStringLiteral("%1: %2").arg(path, error.describe()));
         return std::nullopt;
     }
+}
+
+// A mesh by its extension (.stl, .obj), anything else a text model.
+std::optional<std::vector<SheetObject>> readObjects(const QString& path) {
+    const auto format = MeshFile::formatOf(path);
+    return format ? readMesh(path, *format) : readModels(path);
+}
+
+SheetObject quarterTurn(const SheetObject& object) {
+    if (!object.model)
+        return {object.mesh.quarterTurn(), std::nullopt};
+    const SolidModel turned = object.model->quarterTurn();
+    return {Mesh::build(turned), turned};
 }
 
 // Says what is wrong with the command line, then how it goes.
@@ -183,9 +229,9 @@ int main(int argc, char** argv) {
                                       .arg(args[0], fault));
     }
 
-    std::vector<SolidModel> models;
+    std::vector<SheetObject> models;
     for (int i = 0; i + 1 < args.size(); ++i) {
-        const auto read = readModels(args[i]);
+        const auto read = readObjects(args[i]);
         if (!read)
             return kFault;
         models.insert(models.end(), read->begin(), read->end());
@@ -205,9 +251,9 @@ int main(int argc, char** argv) {
                 .arg(args[0]));
         return kFault;
     }
-    const SolidModel first = models[0];
-    const SolidModel second = models.size() == 2 ? models[1] : first.quarterTurn();
-    if (first.sameShapeAs(second)) {
+    const SheetObject& first = models[0];
+    const SheetObject second = models.size() == 2 ? models[1] : quarterTurn(first);
+    if (first.model && second.model && first.model->sameShapeAs(*second.model)) {
         say(models.size() == 2
                 ? QStringLiteral("los dos objetos son iguales y están en la misma posición: sus "
                                  "vistas se repetirían en las dos cruces")
@@ -216,7 +262,7 @@ int main(int argc, char** argv) {
         return kFault;
     }
 
-    const SheetMaker::Sheet sheet = SheetMaker::make(first, second);
+    const SheetMaker::Sheet sheet = SheetMaker::make(first.mesh, second.mesh);
     for (const auto& [a, b] : sheet.identicalViews)
         say(QStringLiteral("aviso: las vistas %1 y %2 son idénticas; el alumno no podrá "
                            "distinguirlas")

@@ -177,7 +177,7 @@ void TestSheetMaker::everyLibraryModelMakesASheetWithoutTwins() {
     QSet<int> levels;
     for (const SheetIndex::Entry& entry : SheetIndex::read(models.path()))
         levels.insert(entry.level);
-    QCOMPARE(levels, (QSet<int>{1, 2, 3, 4}));
+    QCOMPARE(levels, (QSet<int>{1, 2, 3, 4, 5}));
 }
 
 void TestSheetMaker::catalogueShowsEverySheetWithItsPicture() {
