@@ -122,7 +122,8 @@ void TestMeshSheets::cylinderShowsACircleAndARectangle() {
     for (const QPoint& p : plan) {
         const QPointF d = QPointF(p) - centre;
         const double at = std::hypot(d.x(), d.y());
-        QVERIFY2(std::abs(at - radius) <= 1.5,
+        // The line is two pixels wide: a pixel it half covers lies up to 1.7 from its middle.
+        QVERIFY2(std::abs(at - radius) <= 2,
                  qPrintable(QStringLiteral("ink at %1, %2: %3 from the centre, not %4")
                                 .arg(p.x())
                                 .arg(p.y())
