@@ -134,6 +134,11 @@ void TestMeshSheets::cylinderShowsACircleAndARectangle() {
     }
     QCOMPARE(angles.size(), 36); // round all the way
 
+    // The rims' many short pieces, seen edge-on, join into one run on each line: four in all,
+    // and their hidden halves lie under the seen ones.
+    const Drawing lines = SheetMaker::drawingOf(mesh, SheetMaker::View::Front, scale);
+    QCOMPARE(lines.visible().size(), std::size_t(4));
+    QCOMPARE(lines.hidden().size(), std::size_t(0));
     const QList<QPoint> elevation = inkIn(viewOf(mesh, SheetMaker::View::Front));
     QRect outline;
     for (const QPoint& p : elevation)
