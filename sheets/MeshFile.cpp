@@ -287,10 +287,10 @@ void checkClosed(const Surface& surface) {
             pointText(surface.points[std::size_t(std::get<0>(sides[i]))]),
             pointText(surface.points[std::size_t(std::get<1>(sides[i]))]));
         if (j - i != 2)
-            fail(0, QStringLiteral("la malla no está cerrada: la arista entre %1 es de %2 "
-                                   "triángulos, y en un sólido cada arista es de 2 exactamente")
-                        .arg(edge)
-                        .arg(j - i));
+            fail(0, QStringLiteral("la malla no está cerrada: la arista entre %1 es de %2, y en "
+                                   "un sólido cada arista es de 2 triángulos exactamente")
+                        .arg(edge, j - i == 1 ? QStringLiteral("un solo triángulo")
+                                              : QStringLiteral("%1 triángulos").arg(j - i)));
         if (std::get<2>(sides[i]) == std::get<2>(sides[i + 1]))
             fail(0, QStringLiteral("las caras no están orientadas de forma coherente: los dos "
                                    "triángulos de la arista entre %1 la recorren en el mismo "

@@ -26,10 +26,11 @@ constexpr int kUsage = 2; // the command line itself
 
 QString helpText() {
     return QStringLiteral(
-               "Crea una hoja de ejercicios de Revadiz Ivuvode a partir de modelos de texto.\n"
+               "Crea una hoja de ejercicios de Revadiz Ivuvode a partir de modelos de texto o\n"
+               "de modelos 3D (STL u OBJ).\n"
                "\n"
-               "  revadiz-sheet [OPCIONES] MODELO.txt CARPETA\n"
-               "  revadiz-sheet [OPCIONES] MODELO1.txt MODELO2.txt CARPETA\n"
+               "  revadiz-sheet [OPCIONES] MODELO CARPETA\n"
+               "  revadiz-sheet [OPCIONES] MODELO1 MODELO2 CARPETA\n"
                "\n"
                "Escribe NOMBRE.bmp (las doce vistas), NOMBREA.bmp y NOMBREB.bmp (los dibujos)\n"
                "en CARPETA, que se crea si no existe. El primer objeto va a la primera cruz\n"
@@ -37,6 +38,12 @@ QString helpText() {
                "americano) y al dibujo B. Un archivo puede llevar los dos objetos separados\n"
                "por una línea \"segundo objeto\". Los modelos se leen en UTF-8; uno que no lo\n"
                "esté se lee como Latin-1 (Windows-1252), con un aviso.\n"
+               "\n"
+               "Un archivo .stl (binario o ASCII) u .obj es un objeto exportado por un\n"
+               "programa de CAD: una superficie cerrada de 2000000 triángulos como mucho, Z\n"
+               "hacia arriba y la cara de delante hacia -Y. Se escala para llenar los\n"
+               "cuadros; se dibujan las aristas donde las caras se doblan más de 30 grados y\n"
+               "el contorno de las superficies curvas en cada vista.\n"
                "\n"
                "Una hoja lleva dos objetos: con uno solo, la segunda cruz lo mostraría girado\n"
                "un cuarto de vuelta y repetiría vistas de la primera.\n"
@@ -63,7 +70,7 @@ QString helpText() {
 }
 
 const char* const kUsageLine = "uso: revadiz-sheet [--nombre NOMBRE] [--estricto] [--un-objeto] "
-                               "MODELO.txt [MODELO2.txt] CARPETA (--help para más)";
+                               "MODELO [MODELO2] CARPETA (--help para más)";
 
 void print(const QString& text) {
     std::fputs(qPrintable(text), stdout);

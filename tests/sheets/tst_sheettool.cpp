@@ -67,7 +67,7 @@ void TestSheetTool::messagesAndExitCodes_data() {
     const QStringList sheet{"%m", "%o"};
     const QStringList none;
     const QStringList usage{"uso: revadiz-sheet [--nombre NOMBRE] [--estricto] [--un-objeto] "
-                            "MODELO.txt [MODELO2.txt] CARPETA"};
+                            "MODELO [MODELO2] CARPETA"};
 
     QTest::newRow("two objects") << sheet << kTwoObjects << QByteArray() << 0 << none
                                  << sheetFiles("salida/pieza");
