@@ -108,6 +108,13 @@ std::vector<Corners> readAsciiStl(const QByteArray& bytes) {
     return soup;
 }
 
+// Where the text starts past its leading blanks, without copying a file that may be large.
+std::string_view unpadded(const QByteArray& bytes) {
+    const std::string_view text(bytes.constData(), std::size_t(bytes.size()));
+    const std::size_t start = text.find_first_not_of(" \t\r\n\f\v");
+    return start == std::string_view::npos ? std::string_view() : text.substr(start);
+}
+
 float floatAt(const char* bytes) {
     float value = 0;
     std::memcpy(&value, bytes, sizeof value); // STL is little-endian, as this machine
@@ -149,7 +156,7 @@ std::vector<Corners> readStl(const QByteArray& bytes) {
     const std::optional<quint32> count = binaryCount(bytes);
     if (count && 84 + 50 * qint64(*count) == bytes.size())
         return readBinaryStl(bytes, *count);
-    if (bytes.trimmed().startsWith("solid"))
+    if (unpadded(bytes).starts_with("solid"))
         return readAsciiStl(bytes);
     if (!count)
         fail(0, QStringLiteral("no es un STL: ni empieza por «solid» ni llega a los 84 bytes de "
@@ -208,6 +215,20 @@ std::vector<Corners> readObj(const QByteArray& bytes) {
     return soup;
 }
 
+// The box around some points.
+struct Box {
+    Vec3 low;
+    Vec3 high;
+    bool empty = true;
+    void add(const Vec3& p) {
+        low = empty ? p : Vec3{std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
+        high =
+            empty ? p : Vec3{std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
+        empty = false;
+    }
+    Vec3 size() const { return {high.x - low.x, high.y - low.y, high.z - low.z}; }
+};
+
 struct Surface {
     std::vector<Vec3> points;
     std::vector<Mesh::Corners> triangles;
@@ -227,13 +248,13 @@ struct CellHash {
 // Corners closer than a millionth of the object's size are one point, as STL repeats every
 // corner for each of its triangles and rounds it on the way.
 Surface welded(const std::vector<Corners>& soup) {
-    Vec3 low = soup.front()[0], high = low;
+    Box box;
     for (const Corners& t : soup)
-        for (const Vec3& p : t) {
-            low = {std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
-            high = {std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
-        }
-    const double size = std::hypot(high.x - low.x, high.y - low.y, high.z - low.z);
+        for (const Vec3& p : t)
+            box.add(p);
+    const Vec3 extent = box.size();
+    const Vec3& low = box.low;
+    const double size = std::hypot(extent.x, extent.y, extent.z);
     if (size == 0)
         fail(0, QStringLiteral("el modelo es degenerado: todos sus vértices están en el mismo "
                                "punto"));
@@ -325,7 +346,7 @@ std::optional<MeshFile::Format> MeshFile::formatOf(const QString& path) {
 }
 
 Mesh MeshFile::read(const QByteArray& bytes, Format format) {
-    if (bytes.trimmed().isEmpty())
+    if (unpadded(bytes).empty())
         fail(0, QStringLiteral("el archivo está vacío"));
     const std::vector<Corners> soup = format == Format::Stl ? readStl(bytes) : readObj(bytes);
     if (soup.empty())
@@ -333,13 +354,12 @@ Mesh MeshFile::read(const QByteArray& bytes, Format format) {
     Surface surface = welded(soup);
     checkClosed(surface);
     const double volume = signedVolume(surface);
-    Vec3 low = surface.points.front(), high = low;
-    for (const Vec3& p : surface.points) {
-        low = {std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
-        high = {std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
-    }
-    const double box = (high.x - low.x) * (high.y - low.y) * (high.z - low.z);
-    if (std::abs(volume) <= 1e-9 * box || box == 0)
+    Box box;
+    for (const Vec3& p : surface.points)
+        box.add(p);
+    const Vec3 extent = box.size();
+    const double boxVolume = extent.x * extent.y * extent.z;
+    if (boxVolume == 0 || std::abs(volume) <= 1e-9 * boxVolume)
         fail(0, QStringLiteral("el modelo es degenerado: no encierra ningún volumen"));
     if (volume < 0) {
         for (Mesh::Corners& c : surface.triangles)

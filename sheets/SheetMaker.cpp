@@ -55,22 +55,6 @@ QRectF projectedBounds(const Vec3& size, const Projector::Basis& basis, double s
     return QRectF(QPointF(left, top), QPointF(right, bottom));
 }
 
-Drawing viewDrawing(const Mesh& mesh, SheetMaker::View view, int scale) {
-    const Projector::Basis basis = basisFor(view);
-    const QRectF bounds = projectedBounds(mesh.size(), basis, scale);
-    // Whole pixels, so that the lines fall on the pixel grid.
-    const QPointF origin(std::round(SheetMaker::ViewSize / 2.0 - bounds.center().x()),
-                         std::round(SheetMaker::ViewSize / 2.0 - bounds.center().y()));
-    const Projector projector(mesh, basis, scale, origin,
-                              QSize(SheetMaker::ViewSize, SheetMaker::ViewSize), kSupersample);
-    std::vector<Projector::Stretch> stretches;
-    for (const Mesh::Edge& edge : mesh.edgesSeenAlong(basis.forward)) {
-        const auto more = projector.stretchesOf(edge);
-        stretches.insert(stretches.end(), more.begin(), more.end());
-    }
-    return Drawing(stretches);
-}
-
 QImage paintedView(const Drawing& drawing) {
     QImage image(SheetMaker::ViewSize, SheetMaker::ViewSize, QImage::Format_RGB32);
     image.fill(SheetMaker::Paper);
@@ -122,7 +106,18 @@ Drawing SheetMaker::drawingOf(const SolidModel& model, View view, int scale) {
 }
 
 Drawing SheetMaker::drawingOf(const Mesh& mesh, View view, int scale) {
-    return viewDrawing(mesh, view, scale);
+    const Projector::Basis basis = basisFor(view);
+    const QRectF bounds = projectedBounds(mesh.size(), basis, scale);
+    // Whole pixels, so that the lines fall on the pixel grid.
+    const QPointF origin(std::round(ViewSize / 2.0 - bounds.center().x()),
+                         std::round(ViewSize / 2.0 - bounds.center().y()));
+    const Projector projector(mesh, basis, scale, origin, QSize(ViewSize, ViewSize), kSupersample);
+    std::vector<Projector::Stretch> stretches;
+    for (const Mesh::Edge& edge : mesh.edgesSeenAlong(basis.forward)) {
+        const auto more = projector.stretchesOf(edge);
+        stretches.insert(stretches.end(), more.begin(), more.end());
+    }
+    return Drawing(stretches);
 }
 
 SheetMaker::Sheet SheetMaker::make(const SolidModel& first, const SolidModel& second) {
@@ -138,7 +133,7 @@ SheetMaker::Sheet SheetMaker::make(const Mesh& first, const Mesh& second) {
         const Mesh& mesh = cross == 0 ? first : second;
         const int scale = scaleFor(mesh);
         for (const View view : cross == 0 ? FirstAngle : ThirdAngle) {
-            drawings.push_back(viewDrawing(mesh, view, scale));
+            drawings.push_back(drawingOf(mesh, view, scale));
             p.drawImage(int(drawings.size() - 1) * ViewSize, 0, paintedView(drawings.back()));
         }
     }
