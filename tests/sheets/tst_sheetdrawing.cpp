@@ -69,6 +69,19 @@ Stretches box() {
             seen({20, 80}, {20, 20})};
 }
 
+// A seen line as a surface's outline gives it: many short whole edges end to end, each end off
+// the line by a trace of rounding, one way or the other.
+Stretches tessellated(QPointF from, QPointF to, int pieces) {
+    Stretches result;
+    const QPointF across = QPointF(from.y() - to.y(), to.x() - from.x()) * 1e-7;
+    const auto at = [&](int i) {
+        return from + (to - from) * (double(i) / pieces) + across * (i % 3 - 1);
+    };
+    for (int i = 0; i < pieces; ++i)
+        result.push_back({at(i), at(i + 1), true, true});
+    return result;
+}
+
 Stretches operator+(Stretches a, const Stretches& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
@@ -125,6 +138,11 @@ void TestSheetDrawing::stretchesOnOneLineMakeOneRun_data() {
     QTest::newRow("a speck left by the depth buffer")
         << Stretches{seen({50, 10}, {50, 40}), seen({50, 60}, {50, 60.4})}
         << Lines{{50, 10, 50, 40}} << Lines{};
+    QTest::newRow("a short edge whole, kept")
+        << Stretches{seen({50, 10}, {50, 40}), {{50, 60}, {50, 60.4}, true, true}}
+        << Lines{{50, 10, 50, 40}, {50, 60, 50, 60.4}} << Lines{};
+    QTest::newRow("a slanted outline in many short pieces, ends rounded apart")
+        << tessellated({10, 20}, {70, 55}, 40) << Lines{{10, 20, 70, 55}} << Lines{};
 }
 
 void TestSheetDrawing::stretchesOnOneLineMakeOneRun() {
