@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Builds and prints the performance figures: headless, then under Xvfb for the start-up figures,
-# then the teachers' tool over a school year of mails.
+# then the teachers' tool over a school year of mails, then a sheet from a large STL surface.
 # Start-up and memory are measured against the bare Qt window in ../shared/perf/qtbase-probe,
 # built here too, so that the ratios come from one run on one machine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh xvfb xauth
 scripts/build.sh
-cmake --build build --target revadiz-bench revadiz-notas-bench
+cmake --build build --target revadiz-bench revadiz-notas-bench revadiz-mesh-bench
 probe=()
 if [ -f ../shared/perf/qtbase-probe/CMakeLists.txt ]; then
     [ -f build/probe/build.ninja ] || cmake -S ../shared/perf/qtbase-probe -B build/probe -G Ninja \
@@ -19,3 +19,4 @@ QT_QPA_PLATFORM=offscreen build/bench/revadiz-bench "${probe[@]}"
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" \
     build/bench/revadiz-bench "${probe[@]}" --startup-only
 build/bench/revadiz-notas-bench
+build/bench/revadiz-mesh-bench

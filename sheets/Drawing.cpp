@@ -9,6 +9,9 @@ namespace {
 
 // Stretches nearer than this to each other across their direction lie on one line.
 constexpr double kSameLine = 0.3;
+// Stretches whose directions differ by less than this, in radians, are parallel: the pieces of a
+// line of a surface's outline come from different edges, their ends rounded apart.
+constexpr double kSameDirection = 1e-4;
 // Pieces of a line with a gap narrower than this make one run.
 constexpr double kJoin = 1.0;
 // Runs, and what is left of a hidden run beside a seen one, are not drawn when shorter.
@@ -19,12 +22,14 @@ constexpr double kTwinTolerance = 1.0;
 struct Span {
     double from;
     double to;
+    bool whole = false; // holds an edge from end to end
 };
 
 // A stretch on its line: the line by its direction and its distance from the picture's origin,
 // the stretch by where it starts and ends along the line.
 struct Placed {
-    long long direction; // the angle in millionths of a radian, so equal angles compare equal
+    double angle;
+    int direction = 0; // the same for all stretches parallel to each other
     QPointF along;
     double offset;
     Span span;
@@ -37,8 +42,11 @@ Placed place(const Projector::Stretch& s) {
     if (u.x() < -1e-9 || (std::abs(u.x()) <= 1e-9 && u.y() < 0))
         u = -u;
     const double a = QPointF::dotProduct(u, s.from), b = QPointF::dotProduct(u, s.to);
-    return {std::llround(std::atan2(u.y(), u.x()) * 1e6), u,
-            u.x() * s.from.y() - u.y() * s.from.x(), Span{std::min(a, b), std::max(a, b)},
+    return {std::atan2(u.y(), u.x()),
+            0,
+            u,
+            u.x() * s.from.y() - u.y() * s.from.x(),
+            Span{std::min(a, b), std::max(a, b), s.whole},
             s.visible};
 }
 
@@ -49,12 +57,14 @@ std::vector<Span> merged(std::vector<Span> spans) {
               [](const Span& a, const Span& b) { return a.from < b.from; });
     std::vector<Span> result;
     for (const Span& s : spans) {
-        if (!result.empty() && s.from <= result.back().to + kJoin)
+        if (!result.empty() && s.from <= result.back().to + kJoin) {
             result.back().to = std::max(result.back().to, s.to);
-        else
+            result.back().whole = result.back().whole || s.whole;
+        } else {
             result.push_back(s);
+        }
     }
-    std::erase_if(result, [](const Span& s) { return s.to - s.from < kShortest; });
+    std::erase_if(result, [](const Span& s) { return s.to - s.from < kShortest && !s.whole; });
     return result;
 }
 
@@ -67,9 +77,9 @@ std::vector<Span> uncovered(const std::vector<Span>& hidden, const std::vector<S
                 continue;
             if (v.from - h.from >= kShortest)
                 result.push_back({h.from, v.from});
-            h.from = v.to;
+            h = {v.to, h.to, false};
         }
-        if (h.to - h.from >= kShortest)
+        if (h.to - h.from >= kShortest || (h.whole && h.to > h.from))
             result.push_back(h);
     }
     return result;
@@ -117,7 +127,13 @@ Drawing::Drawing(const std::vector<Projector::Stretch>& stretches) {
         if (QLineF(s.from, s.to).length() > 1e-6)
             placed.push_back(place(s));
     }
-    std::sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
+    std::sort(placed.begin(), placed.end(),
+              [](const Placed& a, const Placed& b) { return a.angle < b.angle; });
+    for (std::size_t i = 1; i < placed.size(); ++i) {
+        placed[i].direction = placed[i - 1].direction +
+                              (placed[i].angle - placed[i - 1].angle >= kSameDirection ? 1 : 0);
+    }
+    std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
         return a.direction != b.direction ? a.direction < b.direction : a.offset < b.offset;
     });
     for (auto first = placed.cbegin(); first != placed.cend();) {

@@ -3,7 +3,9 @@
 #include "SolidModel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <tuple>
 
 namespace {
 
@@ -13,6 +15,11 @@ using Key = std::array<LatticePoint, 3>;
 LatticePoint mid(const LatticePoint& a, const LatticePoint& b) {
     return {(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2};
 }
+
+struct LatticeTriangle {
+    Key corners;
+    Normal normal; // outward, components -1, 0 or 1
+};
 
 class Builder {
 public:
@@ -36,7 +43,7 @@ public:
     }
     void add(Key corners, Normal n) { triangles.push_back({corners, n}); }
 
-    std::vector<Mesh::Triangle> triangles;
+    std::vector<LatticeTriangle> triangles;
 };
 
 // Turns a cell-local point (0..2 on each axis) a number of quarter turns about the cell's
@@ -111,6 +118,89 @@ bool opposite(const Normal& a, const Normal& b) {
     return a[0] == -b[0] && a[1] == -b[1] && a[2] == -b[2];
 }
 
+Vec3 pointOf(const LatticePoint& p) {
+    return {p.x / 2.0, p.y / 2.0, p.z / 2.0};
+}
+
+Vec3 vectorOf(const Normal& n) {
+    return {double(n[0]), double(n[1]), double(n[2])};
+}
+
+double dot(const Vec3& a, const Vec3& b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+
+Vec3 minus(const Vec3& a, const Vec3& b) {
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+
+Vec3 cross(const Vec3& a, const Vec3& b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+
+// Of length 1, or zero for a triangle without area.
+Vec3 unitNormal(const std::array<Vec3, 3>& c) {
+    const Vec3 n = cross(minus(c[1], c[0]), minus(c[2], c[0]));
+    const double length = std::sqrt(dot(n, n));
+    return length > 0 ? Vec3{n.x / length, n.y / length, n.z / length} : Vec3{};
+}
+
+// The arrow's target on a block model: the middle of the front face of the front row's lowest
+// cell nearest the middle, a cell with a whole square in front if the row has one.
+Vec3 frontTarget(const SolidModel& model) {
+    std::tuple<bool, int, int> best{true, model.sizeZ(), 2 * model.sizeX()};
+    Vec3 target;
+    for (int z = 0; z < model.sizeZ(); ++z) {
+        for (int x = 0; x < model.sizeX(); ++x) {
+            const SolidModel::Cell cell = model.at(x, 0, z);
+            if (cell == SolidModel::Cell::Empty)
+                continue;
+            const bool square =
+                cell == SolidModel::Cell::Cube || cell == SolidModel::Cell::WedgeDownBack;
+            const std::tuple<bool, int, int> rank{!square, z, std::abs(2 * x + 1 - model.sizeX())};
+            if (rank < best) {
+                best = rank;
+                target = {x + 0.5, 0, z + 0.5};
+            }
+        }
+    }
+    return target;
+}
+
+// Where a line of sight along +y through (x, z) first meets the surface, if it does.
+bool frontHit(const std::vector<Mesh::Triangle>& triangles, double x, double z, Vec3& hit) {
+    bool found = false;
+    for (const Mesh::Triangle& t : triangles) {
+        if (t.normal.y >= 0)
+            continue;
+        const auto& [a, b, c] = t.corners;
+        const double area = (b.x - a.x) * (c.z - a.z) - (c.x - a.x) * (b.z - a.z);
+        if (std::abs(area) < 1e-12)
+            continue;
+        const double wb = ((x - a.x) * (c.z - a.z) - (c.x - a.x) * (z - a.z)) / area;
+        const double wc = ((b.x - a.x) * (z - a.z) - (x - a.x) * (b.z - a.z)) / area;
+        if (wb < 0 || wc < 0 || wb + wc > 1)
+            continue;
+        const double y = a.y + wb * (b.y - a.y) + wc * (c.y - a.y);
+        if (!found || y < hit.y)
+            hit = {x, y, z};
+        found = true;
+    }
+    return found;
+}
+
+// The arrow's target on a surface: the front of the object on its middle upright line, as low
+// as it can be; the middle of the bounding box's front if that line misses the object.
+Vec3 frontTarget(const std::vector<Mesh::Triangle>& triangles, const Vec3& size) {
+    constexpr int kHeights = 16;
+    Vec3 hit;
+    for (int k = 0; k < kHeights; ++k) {
+        if (frontHit(triangles, size.x / 2, size.z * (k + 0.5) / kHeights, hit))
+            return hit;
+    }
+    return {size.x / 2, 0, size.z / 2};
+}
+
 } // namespace
 
 Mesh Mesh::build(const SolidModel& model) {
@@ -141,20 +231,21 @@ Mesh Mesh::build(const SolidModel& model) {
             }
     }
     Mesh mesh;
-    for (std::size_t t = 0; t < builder.triangles.size(); ++t) {
-        if (!inside[t])
-            mesh.triangles_.push_back(builder.triangles[t]);
-    }
-
     // An edge is drawn where the faces that meet at it do not all lie in one plane.
     std::map<std::pair<LatticePoint, LatticePoint>, std::vector<Normal>> normalsAt;
-    for (const Triangle& t : mesh.triangles_) {
+    for (std::size_t t = 0; t < builder.triangles.size(); ++t) {
+        if (inside[t])
+            continue;
+        const LatticeTriangle& lt = builder.triangles[t];
+        mesh.triangles_.push_back(
+            {{pointOf(lt.corners[0]), pointOf(lt.corners[1]), pointOf(lt.corners[2])},
+             vectorOf(lt.normal)});
         for (int e = 0; e < 3; ++e) {
-            LatticePoint a = t.corners[std::size_t(e)];
-            LatticePoint b = t.corners[std::size_t((e + 1) % 3)];
+            LatticePoint a = lt.corners[std::size_t(e)];
+            LatticePoint b = lt.corners[std::size_t((e + 1) % 3)];
             if (b < a)
                 std::swap(a, b);
-            normalsAt[{a, b}].push_back(t.normal);
+            normalsAt[{a, b}].push_back(lt.normal);
         }
     }
     for (const auto& [ends, normals] : normalsAt) {
@@ -163,7 +254,87 @@ Mesh Mesh::build(const SolidModel& model) {
         const bool bends = std::any_of(normals.begin(), normals.end(),
                                        [&first](const Normal& n) { return n != first; });
         if (bends || normals.size() == 1)
-            mesh.edges_.push_back({ends.first, ends.second});
+            mesh.creases_.push_back({pointOf(ends.first), pointOf(ends.second)});
     }
+    mesh.size_ = {double(model.sizeX()), double(model.sizeY()), double(model.sizeZ())};
+    mesh.front_ = frontTarget(model);
     return mesh;
+}
+
+Mesh Mesh::fromSurface(const std::vector<Vec3>& points, const std::vector<Corners>& triangles,
+                       double largest) {
+    Vec3 low = points.front(), high = points.front();
+    for (const Vec3& p : points) {
+        low = {std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
+    }
+    const Vec3 extent = minus(high, low);
+    const double scale = largest / std::max({extent.x, extent.y, extent.z});
+    std::vector<Vec3> placed;
+    placed.reserve(points.size());
+    for (const Vec3& p : points)
+        placed.push_back({(p.x - low.x) * scale, (p.y - low.y) * scale, (p.z - low.z) * scale});
+
+    Mesh mesh;
+    mesh.size_ = {extent.x * scale, extent.y * scale, extent.z * scale};
+    mesh.triangles_.reserve(triangles.size());
+    // Each edge once per triangle, by its corners' numbers, lower first; sorted, the two
+    // triangles of an edge lie side by side.
+    std::vector<std::tuple<int, int, std::size_t>> sides;
+    sides.reserve(3 * triangles.size());
+    for (std::size_t t = 0; t < triangles.size(); ++t) {
+        const Corners& c = triangles[t];
+        const std::array<Vec3, 3> corners{placed[std::size_t(c[0])], placed[std::size_t(c[1])],
+                                          placed[std::size_t(c[2])]};
+        mesh.triangles_.push_back({corners, unitNormal(corners)});
+        for (std::size_t e = 0; e < 3; ++e) {
+            const int a = c[e], b = c[(e + 1) % 3];
+            sides.emplace_back(std::min(a, b), std::max(a, b), t);
+        }
+    }
+    std::sort(sides.begin(), sides.end());
+    const double creaseCos = std::cos(CreaseAngle * 3.14159265358979323846 / 180);
+    for (std::size_t i = 0; i + 1 < sides.size(); i += 2) {
+        const auto& [a, b, first] = sides[i];
+        const Vec3& na = mesh.triangles_[first].normal;
+        const Vec3& nb = mesh.triangles_[std::get<2>(sides[i + 1])].normal;
+        if (dot(na, na) == 0 || dot(nb, nb) == 0)
+            continue; // beside a triangle without area, which shows nothing
+        const Edge edge{placed[std::size_t(a)], placed[std::size_t(b)]};
+        if (dot(na, nb) < creaseCos)
+            mesh.creases_.push_back(edge);
+        else
+            mesh.smooth_.push_back({edge, na, nb});
+    }
+    mesh.front_ = frontTarget(mesh.triangles_, mesh.size_);
+    return mesh;
+}
+
+Mesh Mesh::quarterTurn() const {
+    const auto point = [this](const Vec3& p) { return Vec3{p.y, size_.x - p.x, p.z}; };
+    const auto direction = [](const Vec3& n) { return Vec3{n.y, -n.x, n.z}; };
+    const auto edge = [&](const Edge& e) { return Edge{point(e.a), point(e.b)}; };
+    Mesh turned;
+    for (const Triangle& t : triangles_) {
+        turned.triangles_.push_back(
+            {{point(t.corners[0]), point(t.corners[1]), point(t.corners[2])}, direction(t.normal)});
+    }
+    for (const Edge& e : creases_)
+        turned.creases_.push_back(edge(e));
+    for (const Smooth& s : smooth_)
+        turned.smooth_.push_back({edge(s.edge), direction(s.normalA), direction(s.normalB)});
+    turned.size_ = {size_.y, size_.x, size_.z};
+    turned.front_ = frontTarget(turned.triangles_, turned.size_);
+    return turned;
+}
+
+std::vector<Mesh::Edge> Mesh::edgesSeenAlong(const Vec3& forward) const {
+    std::vector<Edge> edges = creases_;
+    for (const Smooth& s : smooth_) {
+        // Strictly turned to the eye on one side only: a face seen edge-on counts as turned away,
+        // so a facet seen edge-on gives one outline, not two.
+        if ((dot(s.normalA, forward) < 0) != (dot(s.normalB, forward) < 0))
+            edges.push_back({s.edge.a, s.edge.b, true});
+    }
+    return edges;
 }

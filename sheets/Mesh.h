@@ -5,6 +5,12 @@
 
 class SolidModel;
 
+struct Vec3 {
+    double x = 0;
+    double y = 0;
+    double z = 0;
+};
+
 // A point on the half-unit lattice: coordinates are twice the model's.
 struct LatticePoint {
     int x = 0;
@@ -14,26 +20,56 @@ struct LatticePoint {
     friend auto operator<=>(const LatticePoint&, const LatticePoint&) = default;
 };
 
-// The outer surface of a model as triangles, and the edges a drawing shows: those where the
-// surface bends. Every face is cut on the half-unit lattice (squares into four triangles about
-// their centre), so that faces and edges that touch always share exact corners.
+// The outer surface of an object as triangles, in model units from (0, 0, 0) to size(), and the
+// edges a drawing shows: creases, where the surface bends, in every view; and on curved parts
+// the outline of each view, where the surface turns away from the eye.
 class Mesh {
 public:
     struct Triangle {
-        std::array<LatticePoint, 3> corners;
-        std::array<int, 3> normal; // outward, components -1, 0 or 1
+        std::array<Vec3, 3> corners;
+        Vec3 normal; // outward; of length 1 for surfaces, whole components for block models
     };
     struct Edge {
-        LatticePoint a;
-        LatticePoint b;
+        Vec3 a;
+        Vec3 b;
+        bool outline = false; // where a curved surface turns away from the eye
     };
+    using Corners = std::array<int, 3>;
 
+    // Surfaces whose faces meet at more than this angle, in degrees, meet at a crease.
+    static constexpr double CreaseAngle = 30;
+
+    // A block model, every face cut on the half-unit lattice (squares into four triangles about
+    // their centre), so that faces and edges that touch always share exact corners.
     static Mesh build(const SolidModel& model);
+    // A closed surface of triangles given by their corners, counterclockwise seen from outside,
+    // every edge shared by exactly two of them; the caller has checked it. Moved to start at
+    // (0, 0, 0) and scaled so that its largest side measures `largest` units.
+    static Mesh fromSurface(const std::vector<Vec3>& points, const std::vector<Corners>& triangles,
+                            double largest);
+
+    // The same surface turned a quarter turn about the vertical axis, its right side to the front.
+    Mesh quarterTurn() const;
 
     const std::vector<Triangle>& triangles() const { return triangles_; }
-    const std::vector<Edge>& featureEdges() const { return edges_; }
+    const std::vector<Edge>& creases() const { return creases_; }
+    // The creases, and the smooth edges between a face turned to the eye and one turned away.
+    std::vector<Edge> edgesSeenAlong(const Vec3& forward) const;
+    // The far corner of the bounding box.
+    const Vec3& size() const { return size_; }
+    // Where the arrow of the front view points: a point of the front of the object.
+    const Vec3& frontPoint() const { return front_; }
 
 private:
+    struct Smooth {
+        Edge edge;
+        Vec3 normalA;
+        Vec3 normalB;
+    };
+
     std::vector<Triangle> triangles_;
-    std::vector<Edge> edges_;
+    std::vector<Edge> creases_;
+    std::vector<Smooth> smooth_;
+    Vec3 size_;
+    Vec3 front_;
 };

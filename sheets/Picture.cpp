@@ -3,7 +3,6 @@
 #include "Drawing.h"
 #include "Mesh.h"
 #include "PixelFont.h"
-#include "SolidModel.h"
 
 #include "model/BoardModel.h"
 
@@ -12,11 +11,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <tuple>
 
 namespace {
-
-using Normal = std::array<int, 3>;
 
 const QColor kBoard = QColor::fromRgb(static_cast<QRgb>(BoardModel::ColorTablero));
 constexpr int kSupersample = 3;
@@ -61,28 +57,6 @@ QPointF unitProjection(const Vec3& p, const Projector::Basis& basis) {
     return {dot(p, basis.right), -dot(p, basis.up)};
 }
 
-// The arrow's tip: the middle of the front face of the front row's lowest cell nearest the
-// middle, a cell with a whole square in front if the row has one.
-Vec3 frontTarget(const SolidModel& model) {
-    std::tuple<bool, int, int> best{true, model.sizeZ(), 2 * model.sizeX()};
-    Vec3 target;
-    for (int z = 0; z < model.sizeZ(); ++z) {
-        for (int x = 0; x < model.sizeX(); ++x) {
-            const SolidModel::Cell cell = model.at(x, 0, z);
-            if (cell == SolidModel::Cell::Empty)
-                continue;
-            const bool square =
-                cell == SolidModel::Cell::Cube || cell == SolidModel::Cell::WedgeDownBack;
-            const std::tuple<bool, int, int> rank{!square, z, std::abs(2 * x + 1 - model.sizeX())};
-            if (rank < best) {
-                best = rank;
-                target = {x + 0.5, 0, z + 0.5};
-            }
-        }
-    }
-    return target;
-}
-
 struct Extent {
     double left = 0, right = 0, top = 0, bottom = 0;
     bool empty = true;
@@ -103,15 +77,14 @@ QPointF labelCentre(const QLineF& arrow) {
 
 // The largest picture of the object and its arrow that fits the area, centred in it. The arrow
 // keeps its length in pixels whatever the scale.
-Picture::Layout fitted(const SolidModel& model, const Projector::Basis& basis) {
+Picture::Layout fitted(const Mesh& mesh, const Projector::Basis& basis) {
+    const Vec3& box = mesh.size();
     std::vector<QPointF> corners;
     for (int i = 0; i < 8; ++i) {
-        corners.push_back(unitProjection({double((i & 1) ? model.sizeX() : 0),
-                                          double((i & 2) ? model.sizeY() : 0),
-                                          double((i & 4) ? model.sizeZ() : 0)},
-                                         basis));
+        corners.push_back(
+            unitProjection({(i & 1) ? box.x : 0, (i & 2) ? box.y : 0, (i & 4) ? box.z : 0}, basis));
     }
-    const QPointF tip = unitProjection(frontTarget(model), basis);
+    const QPointF tip = unitProjection(mesh.frontPoint(), basis);
     const QPointF forward = unitProjection({0, 1, 0}, basis);
     const QPointF tail = -forward / std::hypot(forward.x(), forward.y()) * kArrowLength;
     const QLineF arrow(tail, QPointF());
@@ -138,8 +111,9 @@ Picture::Layout fitted(const SolidModel& model, const Projector::Basis& basis) {
     return {basis, low, origin, arrow.translated(origin + tip * low)};
 }
 
-bool sloped(const Normal& n) {
-    return n[2] != 0 && (n[0] != 0 || n[1] != 0);
+bool sloped(const Vec3& n) {
+    const double across = 1e-6 * std::sqrt(dot(n, n));
+    return std::abs(n.z) > across && std::hypot(n.x, n.y) > across;
 }
 
 // How many pixels of a picture the sloped faces fill, what is hidden behind others left out.
@@ -157,9 +131,9 @@ int slopePixels(const Mesh& mesh, const Picture::Layout& layout) {
 }
 
 // Front and rear faces blue, sides green, top and bottom yellow; a slope mixes its two.
-QColor faceColor(const Normal& n) {
-    const double len2 = double(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
-    const double wx = n[0] * n[0] / len2, wy = n[1] * n[1] / len2, wz = n[2] * n[2] / len2;
+QColor faceColor(const Vec3& n) {
+    const double len2 = dot(n, n);
+    const double wx = n.x * n.x / len2, wy = n.y * n.y / len2, wz = n.z * n.z / len2;
     const QColor side(120, 185, 110), front(105, 160, 215), top(240, 210, 120);
     return QColor::fromRgbF(float(wx * side.redF() + wy * front.redF() + wz * top.redF()),
                             float(wx * side.greenF() + wy * front.greenF() + wz * top.greenF()),
@@ -219,7 +193,7 @@ void drawSymbol(QPainter& p, QPointF centre, bool firstAngle) {
 
 // The faces' colours named after the views that show them.
 void drawKey(QImage& picture) {
-    const std::array<std::pair<Normal, QString>, 3> entries{{
+    const std::array<std::pair<Vec3, QString>, 3> entries{{
         {{0, -1, 0}, QStringLiteral("alzado")},
         {{1, 0, 0}, QStringLiteral("perfil")},
         {{0, 0, 1}, QStringLiteral("planta")},
@@ -238,19 +212,18 @@ void drawKey(QImage& picture) {
 
 const QColor Picture::Arrow(200, 30, 40);
 
-Picture::Layout Picture::layoutFor(const SolidModel& model, const Mesh& mesh) {
-    const Layout right = fitted(model, basisFrom(1));
+Picture::Layout Picture::layoutFor(const Mesh& mesh) {
+    const Layout right = fitted(mesh, basisFrom(1));
     const bool anySlope = std::any_of(mesh.triangles().begin(), mesh.triangles().end(),
                                       [](const Mesh::Triangle& t) { return sloped(t.normal); });
     if (!anySlope)
         return right;
-    const Layout left = fitted(model, basisFrom(-1));
+    const Layout left = fitted(mesh, basisFrom(-1));
     return slopePixels(mesh, left) > slopePixels(mesh, right) ? left : right;
 }
 
-QImage Picture::draw(const SolidModel& model, bool firstAngle) {
-    const Mesh mesh = Mesh::build(model);
-    const Layout layout = layoutFor(model, mesh);
+QImage Picture::draw(const Mesh& mesh, bool firstAngle) {
+    const Layout layout = layoutFor(mesh);
     const Projector projector(mesh, layout.basis, layout.scale, layout.origin, QSize(Width, Height),
                               kSupersample);
     QImage big = shaded(mesh, projector);
@@ -258,7 +231,7 @@ QImage Picture::draw(const SolidModel& model, bool firstAngle) {
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(kSupersample, kSupersample);
     p.setPen(QPen(Drawing::Ink, 1.0, Qt::SolidLine, Qt::RoundCap));
-    for (const Mesh::Edge& edge : mesh.featureEdges()) {
+    for (const Mesh::Edge& edge : mesh.edgesSeenAlong(layout.basis.forward)) {
         for (const Projector::Stretch& s : projector.stretchesOf(edge)) {
             if (s.visible)
                 p.drawLine(s.from, s.to);

@@ -7,7 +7,6 @@
 #include <QLineF>
 
 class Mesh;
-class SolidModel;
 
 // The shaded picture of an object that goes beside its cross. The eye looks from the front, from
 // one side and from high enough above that every slope, whichever way it goes down, shows as a
@@ -28,6 +27,6 @@ public:
         QLineF arrow;     // from the tail to the tip, which touches the front face
     };
 
-    static Layout layoutFor(const SolidModel& model, const Mesh& mesh);
-    static QImage draw(const SolidModel& model, bool firstAngle);
+    static Layout layoutFor(const Mesh& mesh);
+    static QImage draw(const Mesh& mesh, bool firstAngle);
 };

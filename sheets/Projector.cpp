@@ -33,13 +33,12 @@ double Projector::depth(const Vec3& p) const {
 
 void Projector::rasterize(const Mesh::Triangle& triangle, int index) {
     // The mesh is closed: a face turned away from the eye always lies behind one turned to it.
-    const std::array<int, 3>& n = triangle.normal;
-    if (n[0] * basis_.forward.x + n[1] * basis_.forward.y + n[2] * basis_.forward.z > -1e-9)
+    if (dot(triangle.normal, basis_.forward) > -1e-9)
         return;
     std::array<QPointF, 3> s;
     std::array<double, 3> d;
     for (int i = 0; i < 3; ++i) {
-        const Vec3 p = pointOf(triangle.corners[std::size_t(i)]);
+        const Vec3& p = triangle.corners[std::size_t(i)];
         s[std::size_t(i)] = project(p) * supersample_;
         d[std::size_t(i)] = depth(p);
     }
@@ -83,12 +82,17 @@ void Projector::rasterize(const Mesh::Triangle& triangle, int index) {
     }
 }
 
-double Projector::bufferDepthAt(QPointF point) const {
+double Projector::bufferDepthAt(QPointF point, int reach) const {
     const int px = int(std::floor(point.x() * supersample_));
     const int py = int(std::floor(point.y() * supersample_));
-    if (px < 0 || py < 0 || px >= width_ || py >= height_)
-        return kFar;
-    return depth_[std::size_t(py * width_ + px)];
+    double farthest = -kFar;
+    for (int y = py - reach; y <= py + reach; ++y)
+        for (int x = px - reach; x <= px + reach; ++x) {
+            if (x < 0 || y < 0 || x >= width_ || y >= height_)
+                return kFar;
+            farthest = std::max(farthest, depth_[std::size_t(y * width_ + x)]);
+        }
+    return farthest;
 }
 
 int Projector::triangleAt(QPointF point) const {
@@ -100,7 +104,8 @@ int Projector::triangleAt(QPointF point) const {
 }
 
 std::vector<Projector::Stretch> Projector::stretchesOf(const Mesh::Edge& edge) const {
-    const Vec3 a = pointOf(edge.a), b = pointOf(edge.b);
+    const Vec3& a = edge.a;
+    const Vec3& b = edge.b;
     const QPointF pa = project(a), pb = project(b);
     const double length = std::hypot(pb.x() - pa.x(), pb.y() - pa.y());
     if (length < 0.05)
@@ -109,12 +114,15 @@ std::vector<Projector::Stretch> Projector::stretchesOf(const Mesh::Edge& edge) c
     // A surface closer than this to the eye than the edge hides it; the margin covers the depth
     // buffer's steps on sloped faces.
     const double margin = 3.0 / (scale_ * supersample_);
+    // An outline lies where its surface turns edge-on, steeper in depth than the margin allows
+    // within a pixel: there the surface beside it does not hide it, whatever lies beyond it.
+    const int reach = edge.outline ? 1 : 0;
     const int samples = std::max(2, int(length * supersample_ * 2));
     std::vector<bool> seen(std::size_t(samples + 1));
     for (int i = 0; i <= samples; ++i) {
         const double t = double(i) / samples;
         const QPointF p = pa + (pb - pa) * t;
-        seen[std::size_t(i)] = da + (db - da) * t <= bufferDepthAt(p) + margin;
+        seen[std::size_t(i)] = da + (db - da) * t <= bufferDepthAt(p, reach) + margin;
     }
     // Lone samples that disagree with both neighbours are noise of the buffer's grid.
     for (int i = 1; i < samples; ++i) {
@@ -127,7 +135,8 @@ std::vector<Projector::Stretch> Projector::stretchesOf(const Mesh::Edge& edge) c
         if (i == samples + 1 || seen[std::size_t(i)] != seen[std::size_t(start)]) {
             const double t0 = double(start) / samples;
             const double t1 = double(std::min(i, samples)) / samples;
-            result.push_back({pa + (pb - pa) * t0, pa + (pb - pa) * t1, seen[std::size_t(start)]});
+            result.push_back({pa + (pb - pa) * t0, pa + (pb - pa) * t1, seen[std::size_t(start)],
+                              start == 0 && i == samples + 1});
             start = i;
         }
     }

@@ -7,12 +7,6 @@
 
 #include <vector>
 
-struct Vec3 {
-    double x = 0;
-    double y = 0;
-    double z = 0;
-};
-
 // A parallel projection of a mesh onto a picture: a depth buffer of the surface, and for each
 // edge which stretches of it are seen and which lie behind the surface.
 class Projector {
@@ -27,6 +21,7 @@ public:
         QPointF from;
         QPointF to;
         bool visible;
+        bool whole = false; // the edge from end to end: however short, no speck of the buffer
     };
 
     // scale: picture pixels per model unit; origin: where the model's (0,0,0) lands.
@@ -39,11 +34,10 @@ public:
     int triangleAt(QPointF point) const;
     std::vector<Stretch> stretchesOf(const Mesh::Edge& edge) const;
 
-    static Vec3 pointOf(const LatticePoint& p) { return {p.x / 2.0, p.y / 2.0, p.z / 2.0}; }
-
 private:
     void rasterize(const Mesh::Triangle& triangle, int index);
-    double bufferDepthAt(QPointF point) const;
+    // The farthest depth in the buffer within reach (in buffer pixels) of a picture point.
+    double bufferDepthAt(QPointF point, int reach) const;
 
     Basis basis_;
     double scale_;

@@ -34,8 +34,10 @@ QString SheetIndex::levelName(int level) {
         return QStringLiteral("Entrantes y escalones");
     case 3:
         return QStringLiteral("Pendientes en todas las direcciones");
-    default:
+    case 4:
         return QStringLiteral("Detalles ocultos");
+    default:
+        return QStringLiteral("Superficies curvas");
     }
 }
 

@@ -41,11 +41,10 @@ Projector::Basis basisFor(SheetMaker::View view) {
 }
 
 // Where the model's bounding box falls in a projection with origin (0, 0).
-QRectF projectedBounds(const SolidModel& model, const Projector::Basis& basis, double scale) {
+QRectF projectedBounds(const Vec3& size, const Projector::Basis& basis, double scale) {
     double left = 0, right = 0, top = 0, bottom = 0;
     for (int i = 0; i < 8; ++i) {
-        const Vec3 c{double((i & 1) ? model.sizeX() : 0), double((i & 2) ? model.sizeY() : 0),
-                     double((i & 4) ? model.sizeZ() : 0)};
+        const Vec3 c{(i & 1) ? size.x : 0, (i & 2) ? size.y : 0, (i & 4) ? size.z : 0};
         const double x = (c.x * basis.right.x + c.y * basis.right.y + c.z * basis.right.z) * scale;
         const double y = -(c.x * basis.up.x + c.y * basis.up.y + c.z * basis.up.z) * scale;
         left = i == 0 ? x : std::min(left, x);
@@ -54,22 +53,6 @@ QRectF projectedBounds(const SolidModel& model, const Projector::Basis& basis, d
         bottom = i == 0 ? y : std::max(bottom, y);
     }
     return QRectF(QPointF(left, top), QPointF(right, bottom));
-}
-
-Drawing viewDrawing(const Mesh& mesh, const SolidModel& model, SheetMaker::View view, int scale) {
-    const Projector::Basis basis = basisFor(view);
-    const QRectF bounds = projectedBounds(model, basis, scale);
-    // Whole pixels, so that the lines fall on the pixel grid.
-    const QPointF origin(std::round(SheetMaker::ViewSize / 2.0 - bounds.center().x()),
-                         std::round(SheetMaker::ViewSize / 2.0 - bounds.center().y()));
-    const Projector projector(mesh, basis, scale, origin,
-                              QSize(SheetMaker::ViewSize, SheetMaker::ViewSize), kSupersample);
-    std::vector<Projector::Stretch> stretches;
-    for (const Mesh::Edge& edge : mesh.featureEdges()) {
-        const auto more = projector.stretchesOf(edge);
-        stretches.insert(stretches.end(), more.begin(), more.end());
-    }
-    return Drawing(stretches);
 }
 
 QImage paintedView(const Drawing& drawing) {
@@ -104,29 +87,53 @@ const std::array<SheetMaker::View, 6> SheetMaker::ThirdAngle{View::Top,   View::
                                                              View::Right, View::Rear, View::Bottom};
 
 int SheetMaker::scaleFor(const SolidModel& model) {
-    const int largest = std::max({model.sizeX(), model.sizeY(), model.sizeZ()});
-    return (ViewSize - 2 * Margin) / largest;
+    return scaleFor(Mesh::build(model));
+}
+
+int SheetMaker::scaleFor(const Mesh& mesh) {
+    const Vec3& size = mesh.size();
+    // A little slack, so that a surface scaled to a whole number of units keeps it.
+    const double largest = std::max({size.x, size.y, size.z}) - 1e-9;
+    return int((ViewSize - 2 * Margin) / largest);
 }
 
 QImage SheetMaker::drawView(const SolidModel& model, View view, int scale) {
-    return paintedView(drawingOf(model, view, scale));
+    return paintedView(drawingOf(Mesh::build(model), view, scale));
 }
 
 Drawing SheetMaker::drawingOf(const SolidModel& model, View view, int scale) {
-    return viewDrawing(Mesh::build(model), model, view, scale);
+    return drawingOf(Mesh::build(model), view, scale);
+}
+
+Drawing SheetMaker::drawingOf(const Mesh& mesh, View view, int scale) {
+    const Projector::Basis basis = basisFor(view);
+    const QRectF bounds = projectedBounds(mesh.size(), basis, scale);
+    // Whole pixels, so that the lines fall on the pixel grid.
+    const QPointF origin(std::round(ViewSize / 2.0 - bounds.center().x()),
+                         std::round(ViewSize / 2.0 - bounds.center().y()));
+    const Projector projector(mesh, basis, scale, origin, QSize(ViewSize, ViewSize), kSupersample);
+    std::vector<Projector::Stretch> stretches;
+    for (const Mesh::Edge& edge : mesh.edgesSeenAlong(basis.forward)) {
+        const auto more = projector.stretchesOf(edge);
+        stretches.insert(stretches.end(), more.begin(), more.end());
+    }
+    return Drawing(stretches);
 }
 
 SheetMaker::Sheet SheetMaker::make(const SolidModel& first, const SolidModel& second) {
+    return make(Mesh::build(first), Mesh::build(second));
+}
+
+SheetMaker::Sheet SheetMaker::make(const Mesh& first, const Mesh& second) {
     Sheet sheet;
     sheet.strip = QImage(BoardModel::SheetWidth, BoardModel::SheetHeight, QImage::Format_RGB32);
     std::vector<Drawing> drawings;
     QPainter p(&sheet.strip);
     for (int cross = 0; cross < 2; ++cross) {
-        const SolidModel& model = cross == 0 ? first : second;
-        const Mesh mesh = Mesh::build(model);
-        const int scale = scaleFor(model);
+        const Mesh& mesh = cross == 0 ? first : second;
+        const int scale = scaleFor(mesh);
         for (const View view : cross == 0 ? FirstAngle : ThirdAngle) {
-            drawings.push_back(viewDrawing(mesh, model, view, scale));
+            drawings.push_back(drawingOf(mesh, view, scale));
             p.drawImage(int(drawings.size() - 1) * ViewSize, 0, paintedView(drawings.back()));
         }
     }

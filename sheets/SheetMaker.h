@@ -11,6 +11,7 @@
 
 #include <array>
 
+class Mesh;
 class SolidModel;
 
 // Draws exercise sheets: the twelve views of two objects as a technical drawing (visible edges
@@ -39,9 +40,12 @@ public:
     };
 
     static Sheet make(const SolidModel& first, const SolidModel& second);
+    static Sheet make(const Mesh& first, const Mesh& second);
     // Pixels per model unit: the same for all six views of an object.
     static int scaleFor(const SolidModel& model);
+    static int scaleFor(const Mesh& mesh);
     static Drawing drawingOf(const SolidModel& model, View view, int scale);
+    static Drawing drawingOf(const Mesh& mesh, View view, int scale);
     static QImage drawView(const SolidModel& model, View view, int scale);
     // Writes NAME.bmp, NAMEA.bmp and NAMEB.bmp into the folder, all three or none, the old ones
     // kept on failure; raises std::runtime_error or AppError.

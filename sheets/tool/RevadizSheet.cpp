@@ -3,6 +3,8 @@
 #include "model/ProgramInfo.h"
 #include "model/SheetFiles.h"
 #include "platform/SafeFile.h"
+#include "sheets/Mesh.h"
+#include "sheets/MeshFile.h"
 #include "sheets/ModelError.h"
 #include "sheets/SheetMaker.h"
 #include "sheets/SolidModel.h"
@@ -30,10 +32,11 @@ constexpr int kUsage = 2; // the command line itself
 
 QString helpText() {
     return QStringLiteral(
-               "Crea una hoja de ejercicios de Revadiz Ivuvode a partir de modelos de texto.\n"
+               "Crea una hoja de ejercicios de Revadiz Ivuvode a partir de modelos de texto o\n"
+               "de modelos 3D (STL u OBJ).\n"
                "\n"
-               "  revadiz-sheet [OPCIONES] MODELO.txt CARPETA\n"
-               "  revadiz-sheet [OPCIONES] MODELO1.txt MODELO2.txt CARPETA\n"
+               "  revadiz-sheet [OPCIONES] MODELO CARPETA\n"
+               "  revadiz-sheet [OPCIONES] MODELO1 MODELO2 CARPETA\n"
                "\n"
                "Escribe NOMBRE.bmp (las doce vistas), NOMBREA.bmp y NOMBREB.bmp (los dibujos)\n"
                "en CARPETA, que se crea si no existe. El primer objeto va a la primera cruz\n"
@@ -41,6 +44,12 @@ QString helpText() {
                "americano) y al dibujo B. Un archivo puede llevar los dos objetos separados\n"
                "por una línea \"segundo objeto\". Los modelos se leen en UTF-8; uno que no lo\n"
                "esté se lee como Latin-1 (Windows-1252), con un aviso.\n"
+               "\n"
+               "Un archivo .stl (binario o ASCII) u .obj es un objeto exportado por un\n"
+               "programa de CAD: una superficie cerrada de 2000000 triángulos como mucho, Z\n"
+               "hacia arriba y la cara de delante hacia -Y. Se escala para llenar los\n"
+               "cuadros; se dibujan las aristas donde las caras se doblan más de 30 grados y\n"
+               "el contorno de las superficies curvas en cada vista.\n"
                "\n"
                "Una hoja lleva dos objetos: con uno solo, la segunda cruz lo mostraría girado\n"
                "un cuarto de vuelta y repetiría vistas de la primera.\n"
@@ -71,7 +80,7 @@ QString helpText() {
 
 const char* const kUsageLine =
     "uso: revadiz-sheet [--nombre NOMBRE] [--estricto] [--un-objeto] [--pdf] "
-    "MODELO.txt [MODELO2.txt] CARPETA (--help para más)";
+    "MODELO [MODELO2] CARPETA (--help para más)";
 
 void print(const QString& text) {
     std::fputs(qPrintable(text), stdout);
@@ -104,7 +113,8 @@ QString readFault(const QFile& file) {
     return code != 0 ? SafeFile::reason(code, SafeFile::Access::Read) : file.errorString();
 }
 
-std::optional<std::vector<SolidModel>> readModels(const QString& path) {
+// A file's bytes, never more than the limit: the file may be huge, or a pipe that never ends.
+std::optional<QByteArray> readBytes(const QString& path, qint64 limit, const QString& usual) {
     const auto cannotRead = [&](const QString& why) {
         say(QStringLiteral("%1: no se puede leer: %2").arg(path, why));
         return std::nullopt;
@@ -116,28 +126,71 @@ std::optional<std::vector<SolidModel>> readModels(const QString& path) {
     errno = 0;
     if (!file.open(QIODevice::ReadOnly))
         return cannotRead(readFault(file));
-    // Never more than the limit is read: the file may be huge, or a pipe that never ends.
-    const QByteArray bytes = file.read(SolidModel::MaxFileBytes + 1);
+    QByteArray bytes = file.read(limit + 1);
     if (file.error() != QFileDevice::NoError)
         return cannotRead(readFault(file));
-    if (bytes.size() > SolidModel::MaxFileBytes) {
-        say(QStringLiteral("%1: pasa de %2 MB; un modelo ocupa unos pocos cientos de bytes")
+    if (bytes.size() > limit) {
+        say(QStringLiteral("%1: pasa de %2 MB; %3")
                 .arg(path)
-                .arg(SolidModel::MaxFileBytes / (1024 * 1024)));
+                .arg(limit / (1024 * 1024))
+                .arg(usual));
         return std::nullopt;
     }
+    return bytes;
+}
+
+// An object of the sheet; a block model also kept as such, to be compared and turned.
+struct SheetObject {
+    Mesh mesh;
+    std::optional<SolidModel> model;
+};
+
+std::optional<std::vector<SheetObject>> readMesh(const QString& path, MeshFile::Format format) {
+    const auto bytes = readBytes(path, MeshFile::MaxFileBytes,
+                                 QStringLiteral("es demasiado grande para un modelo 3D de clase"));
+    if (!bytes)
+        return std::nullopt;
     try {
-        const SolidModel::Decoded decoded = SolidModel::decode(bytes);
+        return std::vector<SheetObject>{{MeshFile::read(*bytes, format), std::nullopt}};
+    } catch (const ModelError& error) {
+        say(QStringLiteral("%1: %2").arg(path, error.describe()));
+        return std::nullopt;
+    }
+}
+
+std::optional<std::vector<SheetObject>> readModels(const QString& path) {
+    const auto bytes = readBytes(path, SolidModel::MaxFileBytes,
+                                 QStringLiteral("un modelo ocupa unos pocos cientos de bytes"));
+    if (!bytes)
+        return std::nullopt;
+    try {
+        const SolidModel::Decoded decoded = SolidModel::decode(*bytes);
         if (decoded.latin1) {
             say(QStringLiteral("aviso: %1 no está en UTF-8; se ha leído como Latin-1 "
                                "(Windows-1252)")
                     .arg(path));
         }
-        return SolidModel::parseObjects(decoded.text);
+        std::vector<SheetObject> objects;
+        for (const SolidModel& model : SolidModel::parseObjects(decoded.text))
+            objects.push_back({Mesh::build(model), model});
+        return objects;
     } catch (const ModelError& error) {
         say(QStringLiteral("%1: %2").arg(path, error.describe()));
         return std::nullopt;
     }
+}
+
+// A mesh by its extension (.stl, .obj), anything else a text model.
+std::optional<std::vector<SheetObject>> readObjects(const QString& path) {
+    const auto format = MeshFile::formatOf(path);
+    return format ? readMesh(path, *format) : readModels(path);
+}
+
+SheetObject quarterTurn(const SheetObject& object) {
+    if (!object.model)
+        return {object.mesh.quarterTurn(), std::nullopt};
+    const SolidModel turned = object.model->quarterTurn();
+    return {Mesh::build(turned), turned};
 }
 
 // Says what is wrong with the command line, then how it goes.
@@ -163,9 +216,9 @@ std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv) {
     return std::make_unique<QCoreApplication>(argc, argv);
 }
 
-// The first object's title, or else the sheet's name.
-QString worksheetTitle(const SolidModel& first, const QString& name) {
-    return first.title().isEmpty() ? name : first.title();
+// The first object's title, or else the sheet's name: a surface file has no title of its own.
+QString worksheetTitle(const SheetObject& first, const QString& name) {
+    return first.model && !first.model->title().isEmpty() ? first.model->title() : name;
 }
 
 } // namespace
@@ -212,9 +265,9 @@ int main(int argc, char** argv) {
                                       .arg(args[0], fault));
     }
 
-    std::vector<SolidModel> models;
+    std::vector<SheetObject> models;
     for (int i = 0; i + 1 < args.size(); ++i) {
-        const auto read = readModels(args[i]);
+        const auto read = readObjects(args[i]);
         if (!read)
             return kFault;
         models.insert(models.end(), read->begin(), read->end());
@@ -234,9 +287,9 @@ int main(int argc, char** argv) {
                 .arg(args[0]));
         return kFault;
     }
-    const SolidModel first = models[0];
-    const SolidModel second = models.size() == 2 ? models[1] : first.quarterTurn();
-    if (first.sameShapeAs(second)) {
+    const SheetObject& first = models[0];
+    const SheetObject second = models.size() == 2 ? models[1] : quarterTurn(first);
+    if (first.model && second.model && first.model->sameShapeAs(*second.model)) {
         say(models.size() == 2
                 ? QStringLiteral("los dos objetos son iguales y están en la misma posición: sus "
                                  "vistas se repetirían en las dos cruces")
@@ -245,7 +298,7 @@ int main(int argc, char** argv) {
         return kFault;
     }
 
-    const SheetMaker::Sheet sheet = SheetMaker::make(first, second);
+    const SheetMaker::Sheet sheet = SheetMaker::make(first.mesh, second.mesh);
     for (const auto& [a, b] : sheet.identicalViews)
         say(QStringLiteral("aviso: las vistas %1 y %2 son idénticas; el alumno no podrá "
                            "distinguirlas")

@@ -69,6 +69,19 @@ Stretches box() {
             seen({20, 80}, {20, 20})};
 }
 
+// A seen line as a surface's outline gives it: many short whole edges end to end, each end off
+// the line by a trace of rounding, one way or the other.
+Stretches tessellated(QPointF from, QPointF to, int pieces) {
+    Stretches result;
+    const QPointF across = QPointF(from.y() - to.y(), to.x() - from.x()) * 1e-7;
+    const auto at = [&](int i) {
+        return from + (to - from) * (double(i) / pieces) + across * (i % 3 - 1);
+    };
+    for (int i = 0; i < pieces; ++i)
+        result.push_back({at(i), at(i + 1), true, true});
+    return result;
+}
+
 Stretches operator+(Stretches a, const Stretches& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
@@ -125,6 +138,11 @@ void TestSheetDrawing::stretchesOnOneLineMakeOneRun_data() {
     QTest::newRow("a speck left by the depth buffer")
         << Stretches{seen({50, 10}, {50, 40}), seen({50, 60}, {50, 60.4})}
         << Lines{{50, 10, 50, 40}} << Lines{};
+    QTest::newRow("a short edge whole, kept")
+        << Stretches{seen({50, 10}, {50, 40}), {{50, 60}, {50, 60.4}, true, true}}
+        << Lines{{50, 10, 50, 40}, {50, 60, 50, 60.4}} << Lines{};
+    QTest::newRow("a slanted outline in many short pieces, ends rounded apart")
+        << tessellated({10, 20}, {70, 55}, 40) << Lines{{10, 20, 70, 55}} << Lines{};
 }
 
 void TestSheetDrawing::stretchesOnOneLineMakeOneRun() {
@@ -255,14 +273,15 @@ void TestSheetDrawing::pictureShowsEverySlopeAsAFace() {
     QFETCH(QString, model);
     const SolidModel solid = SolidModel::parse(model);
     const Mesh mesh = Mesh::build(solid);
-    const Picture::Layout layout = Picture::layoutFor(solid, mesh);
+    const Picture::Layout layout = Picture::layoutFor(mesh);
     const Projector projector(mesh, layout.basis, layout.scale, layout.origin,
                               QSize(Picture::Width, Picture::Height), 1);
+    const auto key = [](const Vec3& n) { return std::array<int, 3>{int(n.x), int(n.y), int(n.z)}; };
     std::map<std::array<int, 3>, int> shown;
     for (const Mesh::Triangle& t : mesh.triangles()) {
         const auto& n = t.normal;
-        if (n[2] != 0 && (n[0] != 0 || n[1] != 0))
-            shown[n] = 0;
+        if (n.z != 0 && (n.x != 0 || n.y != 0))
+            shown[key(n)] = 0;
     }
     QVERIFY(!shown.empty());
     for (const auto& [n, count] : shown) {
@@ -273,8 +292,8 @@ void TestSheetDrawing::pictureShowsEverySlopeAsAFace() {
     for (int y = 0; y < Picture::Height; ++y)
         for (int x = 0; x < Picture::Width; ++x) {
             const int t = projector.triangleAt(QPointF(x + 0.5, y + 0.5));
-            if (t >= 0 && shown.count(mesh.triangles()[std::size_t(t)].normal))
-                ++shown[mesh.triangles()[std::size_t(t)].normal];
+            if (t >= 0 && shown.count(key(mesh.triangles()[std::size_t(t)].normal)))
+                ++shown[key(mesh.triangles()[std::size_t(t)].normal)];
         }
     for (const auto& [n, count] : shown)
         QVERIFY2(count > 0,
@@ -293,7 +312,7 @@ void TestSheetDrawing::arrowPointsAtTheFrontFaceAlongTheFrontView() {
     QFETCH(QString, model);
     const SolidModel solid = SolidModel::parse(model);
     const Mesh mesh = Mesh::build(solid);
-    const Picture::Layout layout = Picture::layoutFor(solid, mesh);
+    const Picture::Layout layout = Picture::layoutFor(mesh);
     const QLineF& arrow = layout.arrow;
     // Along the front view's line of sight, +y, as the picture shows it.
     const QLineF sight(QPointF(), QPointF(layout.basis.right.y, -layout.basis.up.y));
@@ -303,9 +322,10 @@ void TestSheetDrawing::arrowPointsAtTheFrontFaceAlongTheFrontView() {
                               QSize(Picture::Width, Picture::Height), 3);
     const int t = projector.triangleAt(arrow.pointAt(1 + 1.5 / arrow.length()));
     QVERIFY(t >= 0);
-    QCOMPARE(mesh.triangles()[std::size_t(t)].normal, (std::array<int, 3>{0, -1, 0}));
+    const Vec3& n = mesh.triangles()[std::size_t(t)].normal;
+    QVERIFY(n.x == 0 && n.y == -1 && n.z == 0);
     // The picture shows the shaft and, beyond the tail, the letter.
-    const QImage picture = Picture::draw(solid, true);
+    const QImage picture = Picture::draw(mesh, true);
     const auto redNear = [&](QPointF at, int radius) {
         int count = 0;
         for (int dy = -radius; dy <= radius; ++dy)

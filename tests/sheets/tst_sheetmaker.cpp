@@ -2,6 +2,8 @@
 #include "controls/TAnimatedZovoZad.h"
 #include "model/Squares.h"
 #include "platform/PictureBox.h"
+#include "sheets/Mesh.h"
+#include "sheets/MeshFile.h"
 #include "sheets/SheetIndex.h"
 #include "sheets/SheetMaker.h"
 #include "sheets/SolidModel.h"
@@ -12,6 +14,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <optional>
 
 namespace {
 
@@ -159,27 +163,48 @@ void TestSheetMaker::sheetOpensInTheProgram() {
              sheet.pictureA);
 }
 
+namespace {
+
+// A surface of the generator, first object of the sheet of its name, if there is one.
+std::optional<Mesh> surfaceNamed(const QString& name) {
+    const QDir surfaces(QStringLiteral(REVADIZ_MESH_MODELS));
+    for (const QString& path : surfaces.entryList({name + ".stl", name + ".obj"}, QDir::Files)) {
+        QFile file(surfaces.filePath(path));
+        if (file.open(QIODevice::ReadOnly))
+            return MeshFile::read(file.readAll(), *MeshFile::formatOf(path));
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 void TestSheetMaker::everyLibraryModelMakesASheetWithoutTwins() {
     const QDir models(QStringLiteral(REVADIZ_SHEET_MODELS));
     const QStringList names = models.entryList({"*.txt"}, QDir::Files);
     QVERIFY2(names.size() >= 30, qPrintable(names.join(' ')));
+    int surfaces = 0;
     for (const QString& name : names) {
         QFile file(models.filePath(name));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const auto objects = SolidModel::parseObjects(QString::fromUtf8(file.readAll()));
+        const std::optional<Mesh> surface = surfaceNamed(name.chopped(4));
+        surfaces += surface ? 1 : 0;
         const SolidModel second = objects.size() > 1 ? objects[1] : objects[0].quarterTurn();
-        QVERIFY2(!objects[0].sameShapeAs(second), qPrintable(name));
-        const auto twins = SheetMaker::make(objects[0], second).identicalViews;
+        QVERIFY2(surface || !objects[0].sameShapeAs(second), qPrintable(name));
+        const auto twins = (surface ? SheetMaker::make(*surface, Mesh::build(objects[0]))
+                                    : SheetMaker::make(objects[0], second))
+                               .identicalViews;
         QVERIFY2(twins.isEmpty(), qPrintable(QStringLiteral("%1: views %2 and %3")
                                                  .arg(name)
                                                  .arg(twins.value(0).first)
                                                  .arg(twins.value(0).second)));
     }
+    QCOMPARE(surfaces, 3);
     // Every sheet has a level, and every level has sheets.
     QSet<int> levels;
     for (const SheetIndex::Entry& entry : SheetIndex::read(models.path()))
         levels.insert(entry.level);
-    QCOMPARE(levels, (QSet<int>{1, 2, 3, 4}));
+    QCOMPARE(levels.size(), SheetIndex::Levels);
 }
 
 void TestSheetMaker::everySquareGetsTheViewTheCorrectionNames() {
@@ -223,8 +248,8 @@ void TestSheetMaker::indexFaults_data() {
     QTest::addColumn<QString>("says");
     QTest::newRow("no header") << "uno,1\n"
                                << "línea 1";
-    QTest::newRow("level out of range") << "hoja,nivel\nuno,5\n"
-                                        << "línea 2";
+    QTest::newRow("level out of range")
+        << QStringLiteral("hoja,nivel\nuno,%1\n").arg(SheetIndex::Levels + 1) << "línea 2";
     QTest::newRow("no level") << "hoja,nivel\nuno\n"
                               << "línea 2";
     QTest::newRow("a model without a level") << "hoja,nivel\n"

@@ -1,5 +1,8 @@
 #include "FileSizeLimit.h"
 
+#include "sheets/meshgen/MeshWriter.h"
+#include "sheets/meshgen/Solids.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QProcess>
@@ -53,7 +56,8 @@ private slots:
 };
 
 void TestSheetTool::messagesAndExitCodes_data() {
-    // In args and says: %m is pieza.txt, %2 otra.txt, %d the test's folder, %o its "salida".
+    // In args and says: %m is pieza.txt, %2 otra.txt, %d the test's folder, %o its "salida"; %s
+    // is cilindro.stl, an upright cylinder, and %b roto.stl, the same cut short.
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QByteArray>("model");  // pieza.txt
     QTest::addColumn<QByteArray>("second"); // otra.txt, when not empty
@@ -64,7 +68,7 @@ void TestSheetTool::messagesAndExitCodes_data() {
     const QStringList none;
     const QStringList usage{
         "uso: revadiz-sheet [--nombre NOMBRE] [--estricto] [--un-objeto] [--pdf] "
-        "MODELO.txt [MODELO2.txt] CARPETA"};
+        "MODELO [MODELO2] CARPETA"};
 
     QTest::newRow("two objects") << sheet << kTwoObjects << QByteArray() << 0 << none
                                  << sheetFiles("salida/pieza");
@@ -218,6 +222,24 @@ void TestSheetTool::messagesAndExitCodes_data() {
         << QStringList{"%m/pieza.txt: no se puede leer: una parte de la ruta no es una carpeta"}
         << none;
 
+    QTest::newRow("a surface and a text model")
+        << QStringList{"%s", "%m", "%o"} << QByteArray("XX\nX.\n") << QByteArray() << 0 << none
+        << sheetFiles("salida/cilindro");
+    QTest::newRow("two surfaces") << QStringList{"%s", "%s", "%o"} << kTwoObjects << QByteArray()
+                                  << 0 << QStringList{"aviso: las vistas 1 y 7 son idénticas"}
+                                  << sheetFiles("salida/cilindro");
+    QTest::newRow("a surface cut short")
+        << QStringList{"%b", "%m", "%o"} << kTwoObjects << QByteArray() << 1
+        << QStringList{"%b: STL binario cortado o dañado: la cabecera anuncia 96 triángulos "
+                       "(4884 bytes) y el archivo tiene 4880 bytes"}
+        << none;
+    QTest::newRow("one surface refused")
+        << QStringList{"%s", "%o"} << kTwoObjects << QByteArray() << 1
+        << QStringList{"%s: la hoja tendría un solo objeto"} << none;
+    QTest::newRow("one surface allowed, turned")
+        << QStringList{"--un-objeto", "%s", "%o"} << kTwoObjects << QByteArray() << 0
+        << QStringList{"aviso: las vistas"} << sheetFiles("salida/cilindro");
+
     QTest::newRow("--help") << QStringList{"--help"} << QByteArray() << QByteArray() << 0
                             << QStringList{"--un-objeto      admite una hoja de un solo objeto",
                                            "--pdf            escribe también NOMBRE.pdf, una "
@@ -236,10 +258,10 @@ void TestSheetTool::messagesAndExitCodes() {
     QFETCH(QStringList, says);
     QFETCH(QStringList, written);
     QTemporaryDir dir;
-    const QMap<QString, QString> places{{"%m", dir.filePath("pieza.txt")},
-                                        {"%2", dir.filePath("otra.txt")},
-                                        {"%o", dir.filePath("salida")},
-                                        {"%d", dir.path()}};
+    const QMap<QString, QString> places{
+        {"%m", dir.filePath("pieza.txt")}, {"%s", dir.filePath("cilindro.stl")},
+        {"%b", dir.filePath("roto.stl")},  {"%2", dir.filePath("otra.txt")},
+        {"%o", dir.filePath("salida")},    {"%d", dir.path()}};
     const auto placed = [&](QString text) {
         for (auto it = places.begin(); it != places.end(); ++it)
             text.replace(it.key(), it.value());
@@ -248,6 +270,9 @@ void TestSheetTool::messagesAndExitCodes() {
     writeFile(places["%m"], model);
     if (!second.isEmpty())
         writeFile(places["%2"], second);
+    const QByteArray cylinder = MeshWriter::binaryStl(Solids::cylinder(1, 2, 24));
+    writeFile(places["%s"], cylinder);
+    writeFile(places["%b"], cylinder.chopped(4));
     const QMap<QString, QByteArray> before = contentsUnder(dir.path());
 
     QProcess tool;
