@@ -8,7 +8,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QUrl>
 
 namespace {
@@ -37,8 +36,7 @@ QList<QUrl> sidebar() {
 namespace SheetDialog {
 
 QString teachersFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
-           QStringLiteral("/hojas-propias");
+    return SheetFiles::teachersFolder();
 }
 
 QString choose(QWidget* parent) {

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace SheetFiles {
 
@@ -35,6 +36,11 @@ QString teachersGuide() {
 QString companionPath(const QString& sheetPath, char letter) {
     return sheetPath.chopped(qMin(4, sheetPath.size())) + QLatin1Char(letter) +
            QStringLiteral(".bmp");
+}
+
+QString teachersFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
+           QStringLiteral("/hojas-propias");
 }
 
 } // namespace SheetFiles
