@@ -23,6 +23,8 @@ public:
     int object() const { return object_; }
     int layer() const { return layer_; }
     QPoint cursor() const { return cursor_; }
+    // The cell shown with a red frame, where a fault lies.
+    std::optional<CellPlace> marked() const { return marked_; }
     // The cell's square in the widget: row y, column x.
     QRect cellRect(QPoint cell) const;
     QSize sizeHint() const override;

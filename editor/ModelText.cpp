@@ -94,6 +94,14 @@ int indentOf(const QString& line) {
     return n;
 }
 
+// A line of mostly cells: a row with a slip in it, whose fault is at a cell.
+bool isRow(const QString& line) {
+    const QString text = line.trimmed();
+    const auto cells =
+        std::count_if(text.begin(), text.end(), [](QChar c) { return cellOf(c).has_value(); });
+    return 2 * cells >= text.size();
+}
+
 // Reads the lines before a fault as the parser would, each row where it is written.
 struct Reader {
     ModelText::Loaded& out;
@@ -165,7 +173,8 @@ void loadBefore(ModelText::Loaded& out, const QString& text, const ModelError& e
     } catch (const ModelError&) {
         return; // the parser stopped at the first fault; nothing before it can fail
     }
-    if (error.line() > 0 && error.column() > 0 && error.line() <= lines.size()) {
+    if (error.line() > 0 && error.column() > 0 && error.line() <= lines.size() &&
+        isRow(lines[error.line() - 1])) {
         const QString& line = lines[error.line() - 1];
         const CellPlace place = reader.next(error.column() - 1 - indentOf(line));
         if (EditorModel::contains(place))
