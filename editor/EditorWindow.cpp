@@ -257,12 +257,14 @@ void EditorWindow::openModel(const QString& path) {
                           .arg(QFileInfo(path).fileName(), loaded.error->describe());
     }
     if (loadCell_) {
-        loadNotes_ << tr("La celda del error está marcada en rojo: capa %1, fila %2, columna %3 "
-                         "del %4 objeto.")
+        loadNotes_ << (loadCell_->object == 0
+                           ? tr("La celda del error está marcada en rojo: capa %1, fila %2, "
+                                "columna %3 del primer objeto.")
+                           : tr("La celda del error está marcada en rojo: capa %1, fila %2, "
+                                "columna %3 del segundo objeto."))
                           .arg(loadCell_->layer + 1)
                           .arg(loadCell_->row + 1)
-                          .arg(loadCell_->column + 1)
-                          .arg(loadCell_->object == 0 ? tr("primer") : tr("segundo"));
+                          .arg(loadCell_->column + 1);
         objects_->setCurrentIndex(loadCell_->object);
         layer_->setValue(loadCell_->layer + 1);
     }

@@ -61,7 +61,8 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral(REVADIZ_EDITOR_ID));
     QApplication::setWindowIcon(
         QPixmap::fromImage(Artwork::image(QStringLiteral("windowicon.png"))));
-    Translations::install(QLocale::system());
+    Translations::install(QLocale::system(), Translations::folder(),
+                          QStringLiteral("revadiz-editor"));
     EditorWindow window;
     const QStringList args = QCoreApplication::arguments();
     if (args.size() > 1)

@@ -2,6 +2,7 @@
 #include "editor/LayerGrid.h"
 #include "editor/SheetPreview.h"
 
+#include "platform/Translations.h"
 #include "sheets/SheetMaker.h"
 #include "sheets/SolidModel.h"
 
@@ -76,6 +77,8 @@ private slots:
     void oneObjectSheetNeedsConsent_data();
     void oneObjectSheetNeedsConsent();
     void tryOutStartsThePupilsProgram();
+    void speaksTheLocalesLanguage_data();
+    void speaksTheLocalesLanguage();
 
 private:
     LayerGrid* grid() const { return window_->findChild<LayerGrid*>(QStringLiteral("grid")); }
@@ -310,6 +313,40 @@ void TestEditor::tryOutStartsThePupilsProgram() {
     // A second try of the same model opens the saved sheet again, without asking.
     action("tryOut")->trigger();
     QTRY_COMPARE(fakes.recordedRuns(QStringLiteral("revadiz-ivuvode")).size(), 2);
+}
+
+void TestEditor::speaksTheLocalesLanguage_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("firstTab");
+    QTest::addColumn<QString>("empty");
+    QTest::newRow("ca") << "ca_ES"
+                        << "Primer objecte (sistema europeu)"
+                        << "Buida";
+    QTest::newRow("gl") << "gl_ES"
+                        << "Primeiro obxecto (sistema europeo)"
+                        << "Baleira";
+    QTest::newRow("eu") << "eu_ES"
+                        << "Lehen objektua (Europako sistema)"
+                        << "Hutsa";
+    QTest::newRow("en") << "en_GB"
+                        << "First object (European system)"
+                        << "Empty";
+    QTest::newRow("es") << "es_ES"
+                        << "Primer objeto (sistema europeo)"
+                        << "Vacía";
+}
+
+void TestEditor::speaksTheLocalesLanguage() {
+    QFETCH(QString, locale);
+    QFETCH(QString, firstTab);
+    QFETCH(QString, empty);
+    Translations::install(QLocale(locale), QStringLiteral(REVADIZ_TRANSLATIONS_BUILD_DIR),
+                          QStringLiteral("revadiz-editor"));
+    window_ = std::make_unique<EditorWindow>();
+    Translations::install(QLocale(QStringLiteral("es_ES")));
+    QCOMPARE(window_->findChild<QTabBar*>(QStringLiteral("objects"))->tabText(0), firstTab);
+    QCOMPARE(window_->findChild<QAbstractButton*>(QStringLiteral("kind0"))->accessibleName(),
+             empty);
 }
 
 QTEST_MAIN(TestEditor)
