@@ -81,6 +81,7 @@ QWidget* EditorWindow::buildEditing() {
     auto* box = new QWidget;
     auto* column = new QVBoxLayout(box);
     objects_->setObjectName(QStringLiteral("objects"));
+    objects_->setUsesScrollButtons(false);
     objects_->addTab(tr("Primer objeto (sistema europeo)"));
     objects_->addTab(tr("Segundo objeto (sistema americano)"));
     column->addWidget(objects_);

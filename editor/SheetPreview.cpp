@@ -16,7 +16,7 @@ const QColor kPanel(235, 235, 225);
 
 SheetPreview::SheetPreview(QWidget* parent) : QWidget(parent) {
     setAccessibleName(tr("Vista previa de la hoja"));
-    setMinimumSize(sizeHint());
+    setFixedSize(sizeHint());
 }
 
 void SheetPreview::setSheet(std::optional<SheetMaker::Sheet> sheet) {
