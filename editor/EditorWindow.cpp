@@ -215,11 +215,34 @@ void EditorWindow::changed() {
         title_->setText(model_.title(objects_->currentIndex()));
     const QString name = path_.isEmpty() ? tr("modelo nuevo") : QFileInfo(path_).fileName();
     setWindowTitle(tr("%1[*] — Editor de modelos de Revadiz Ivuvode").arg(name));
-    const SheetCheck check = SheetCheck::of(model_);
+    grid_->update();
+    startCheck();
+}
+
+void EditorWindow::startCheck() {
+    // One sheet is made at a time, from the latest model: a drag paints on at the pointer's pace
+    // while the preview catches up.
+    if (checking_) {
+        stale_ = true;
+        return;
+    }
+    checking_ = true;
+    stale_ = false;
+    pool_.start([this, model = model_] {
+        const SheetCheck check = SheetCheck::of(model);
+        QMetaObject::invokeMethod(
+            this, [this, check] { checked(check); }, Qt::QueuedConnection);
+    });
+}
+
+void EditorWindow::checked(const SheetCheck& check) {
+    checking_ = false;
+    if (stale_)
+        return startCheck();
     preview_->setSheet(check.sheet);
     grid_->setMarked(check.cell ? check.cell : loadCell_);
-    grid_->update();
     showMessages(check);
+    emit previewShown();
 }
 
 void EditorWindow::showMessages(const SheetCheck& check) {

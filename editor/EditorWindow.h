@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <QStringList>
+#include <QThreadPool>
 #include <QUndoStack>
 
 #include <optional>
@@ -34,6 +35,11 @@ public:
     QString sheetPath() const { return sheetPath_; }
     // The kind of cell that painting puts down, 0 to 5 as the number keys.
     int kind() const;
+    // Whether the preview and the messages show the model as it is now.
+    bool previewCurrent() const { return !checking_; }
+
+signals:
+    void previewShown();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -48,6 +54,8 @@ private:
     void showObject(int object);
     void showLayer(int layer);
     void changed();
+    void startCheck();
+    void checked(const SheetCheck& check);
     void showMessages(const SheetCheck& check);
 
     void openClick();
@@ -77,4 +85,9 @@ private:
     QButtonGroup* kinds_;
     SheetPreview* preview_;
     QLabel* messages_;
+    bool checking_ = false;
+    bool stale_ = false; // the model changed while its sheet was being made
+    // Makes the sheet for the preview away from the window's thread; last, so that it is the
+    // first to go and waits for a sheet under way.
+    QThreadPool pool_;
 };

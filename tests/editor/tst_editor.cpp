@@ -82,8 +82,17 @@ private slots:
 
 private:
     LayerGrid* grid() const { return window_->findChild<LayerGrid*>(QStringLiteral("grid")); }
+    // The preview and the messages are made apart from the window: wait for the latest.
+    bool settled() const {
+        return QTest::qWaitFor([this] { return window_->previewCurrent(); }, 10000);
+    }
     QString messages() const {
-        return window_->findChild<QLabel*>(QStringLiteral("messages"))->text();
+        return settled() ? window_->findChild<QLabel*>(QStringLiteral("messages"))->text()
+                         : QStringLiteral("(the preview never settled)");
+    }
+    const std::optional<SheetMaker::Sheet>& preview() const {
+        settled();
+        return window_->findChild<SheetPreview*>()->sheet();
     }
     QAction* action(const char* name) const {
         return window_->findChild<QAction*>(QString::fromLatin1(name));
@@ -109,6 +118,7 @@ void TestEditor::init() {
     window_ = std::make_unique<EditorWindow>();
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QVERIFY(settled());
 }
 
 void TestEditor::cleanup() {
@@ -208,8 +218,7 @@ void TestEditor::savesModelAndSheet() {
                  contents(expected + QLatin1Char('/') + name));
     }
     // The preview shows that same sheet.
-    QCOMPARE(window_->findChild<SheetPreview*>()->sheet()->strip,
-             SheetMaker::make(objects[0], objects[1]).strip);
+    QCOMPARE(preview()->strip, SheetMaker::make(objects[0], objects[1]).strip);
 }
 
 void TestEditor::unsavedChangesAsk_data() {
@@ -260,22 +269,22 @@ void TestEditor::openedModelKeepsWhatIsValid() {
     QVERIFY(messages().contains(QStringLiteral("capa 2, fila 1, columna 2 del primer objeto")));
     QCOMPARE(grid()->marked(), (CellPlace{0, 1, 0, 1}));
     QCOMPARE(grid()->layer(), 1);
-    QVERIFY(window_->findChild<SheetPreview*>()->sheet().has_value());
+    QVERIFY(preview().has_value());
 }
 
 void TestEditor::liveFaultsAndWarnings() {
     QVERIFY(messages().contains(QStringLiteral("El primer objeto está vacío")));
-    QVERIFY(!window_->findChild<SheetPreview*>()->sheet());
+    QVERIFY(!preview());
     drag({{0, 0}});
     QVERIFY(messages().contains(QStringLiteral("El objeto es igual tras un cuarto de vuelta")));
     drag({{1, 0}});
     QVERIFY(messages().contains(QStringLiteral("La hoja tiene un solo objeto")));
     QVERIFY(messages().contains(QStringLiteral("Las vistas 2 y 4 son idénticas")));
-    QVERIFY(window_->findChild<SheetPreview*>()->sheet().has_value());
+    QVERIFY(preview().has_value());
     chooseTab(1);
     drag({{0, 0}, {1, 0}});
     QVERIFY(messages().contains(QStringLiteral("Los dos objetos son iguales")));
-    QVERIFY(!window_->findChild<SheetPreview*>()->sheet());
+    QVERIFY(!preview());
 }
 
 void TestEditor::oneObjectSheetNeedsConsent_data() {
