@@ -117,7 +117,9 @@ void LayerGrid::moveCursor(QPoint step) {
 
 void LayerGrid::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
-    if (key >= Qt::Key_0 && key <= Qt::Key_5 && event->modifiers() == Qt::NoModifier) {
+    // The number row or the keypad alike.
+    if (key >= Qt::Key_0 && key <= Qt::Key_5 &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         emit kindChosen(key - Qt::Key_0);
         return;
     }
