@@ -4,6 +4,7 @@
 #include "editor/ModelText.h"
 #include "editor/SheetCheck.h"
 
+#include "sheets/Picture.h"
 #include "sheets/SheetMaker.h"
 #include "sheets/SolidModel.h"
 
@@ -63,6 +64,11 @@ int main(int argc, char** argv) {
                 kRuns);
     std::printf("  SheetMaker::make (12 views, pictures A and B, twin check): %.2f ms\n",
                 medianMs([&] { SheetMaker::make(objects[0], objects[1]); }));
+    std::printf("    of which the two pictures (Picture::draw):                %.2f ms\n",
+                medianMs([&] {
+                    Picture::draw(objects[0], true);
+                    Picture::draw(objects[1], false);
+                }));
     std::printf("  editor's whole check (text, parser, make):                 %.2f ms\n",
                 medianMs([&] { SheetCheck::of(model); }));
     return 0;
