@@ -39,10 +39,10 @@ public:
     void setDatosBox(TDatosBox* box) { datosBox_ = box; }
     const BoardModel& model() const { return model_; }
     const Report& report() const { return report_; }
-    // Tile of view i, panel k, red frame k; all numbered from 1 to 12.
     // Opens a sheet named on the command line as if the pupil had chosen it with "&Abrir"; an
     // error is shown in an error box.
     void openSheet(const QString& fileName);
+    // Tile of view i, panel k, red frame k; all numbered from 1 to 12.
     TAnimatedZovoZad* Vista(int i) const;
     BoardPanel* Panel(int k) const;
     Shape* RedFrame(int k) const;
