@@ -29,12 +29,21 @@ bool CommandLine::asks(int argc, char** argv, const char* shortName, const char*
     return false;
 }
 
+QString CommandLine::sheetArgument(const QStringList& arguments) {
+    for (const QString& argument : arguments.mid(1)) {
+        if (!argument.startsWith(QLatin1Char('-')))
+            return argument;
+    }
+    return {};
+}
+
 QString CommandLine::helpText() {
     return QStringLiteral(
-               "Uso: revadiz-ivuvode [OPCIÓN]\n"
+               "Uso: revadiz-ivuvode [OPCIÓN] [HOJA.bmp]\n"
                "Práctica de dibujo técnico: el alumno coloca las seis vistas de un objeto en las\n"
                "cruces del sistema europeo y del americano, las corrige y envía el resultado al\n"
                "profesor por correo electrónico.\n"
+               "Con HOJA.bmp, abre esa hoja al empezar, como si se eligiera con «Abrir».\n"
                "\n"
                "Opciones:\n"
                "  -h, --help     muestra esta ayuda y termina\n"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -11,6 +12,9 @@ public:
     // The exit code when the arguments ask for help or the version (printed on standard output),
     // nothing when the program should start as usual.
     static std::optional<int> answer(int argc, char** argv);
+
+    // The sheet named on the command line (HOJA.bmp), or empty.
+    static QString sheetArgument(const QStringList& arguments);
 
 private:
     static bool asks(int argc, char** argv, const char* shortName, const char* longName);

@@ -37,5 +37,8 @@ int main(int argc, char** argv) {
     form.setDatosBox(datosBox);
 
     form.show();
+    if (const QString sheet = CommandLine::sheetArgument(QCoreApplication::arguments());
+        !sheet.isEmpty())
+        form.openSheet(sheet);
     return app.exec();
 }

@@ -216,6 +216,21 @@ void TForm1::BitBtn1Click(QObject*) {
 }
 
 void TForm1::OpenClick(QObject* sender) {
+    prepareOpening();
+    const QString fileName = SheetDialog::choose(this);
+    if (fileName.isEmpty())
+        return;
+    readSheet(fileName, sender);
+}
+
+void TForm1::openSheet(const QString& fileName) {
+    ErrorGuard::run(this, [this, &fileName] {
+        prepareOpening();
+        readSheet(fileName, ui->Open);
+    });
+}
+
+void TForm1::prepareOpening() {
     for (int i = 1; i <= BoardModel::ViewCount; ++i) {
         bindMoveHandler(Vista(i));
         headHome(i);
@@ -223,10 +238,9 @@ void TForm1::OpenClick(QObject* sender) {
     model_.Corregido = false;
     if (!timer1_->isActive())
         timer1_->start();
+}
 
-    const QString fileName = SheetDialog::choose(this);
-    if (fileName.isEmpty())
-        return;
+void TForm1::readSheet(const QString& fileName, QObject* sender) {
     openDialogFileName_ = fileName;
 
     ui->Image1->setPicture(PictureLoader::load(fileName));

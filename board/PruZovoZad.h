@@ -41,6 +41,9 @@ public:
     void setDatosBox(TDatosBox* box) { datosBox_ = box; }
     const BoardModel& model() const { return model_; }
     const Report& report() const { return report_; }
+    // Opens a sheet named on the command line as if the pupil had chosen it with "&Abrir"; an
+    // error is shown in an error box.
+    void openSheet(const QString& fileName);
     // Tile of view i, panel k, red frame k; all numbered from 1 to 12.
     TAnimatedZovoZad* Vista(int i) const;
     BoardPanel* Panel(int k) const;
@@ -80,6 +83,9 @@ private:
                        Qt::KeyboardModifiers shift, int x, int y);
     void FormMouseMove();
     void bindMoveHandler(TAnimatedZovoZad* tile);
+    // The two halves of "&Abrir": around the choice of the file, and after it.
+    void prepareOpening();
+    void readSheet(const QString& fileName, QObject* sender);
     // Cuts view i from the sheet into its tile, which then rests in its home slot.
     void dealView(int i, const QImage& sheet);
     void headHome(int i);

@@ -36,7 +36,7 @@ QList<QUrl> sidebar() {
 namespace SheetDialog {
 
 QString teachersFolder() {
-    return SheetFiles::userDataFolder() + QStringLiteral("/hojas-propias");
+    return SheetFiles::teachersFolder();
 }
 
 QString choose(QWidget* parent) {

@@ -48,4 +48,8 @@ QString companionPath(const QString& sheetPath, char letter) {
            QStringLiteral(".bmp");
 }
 
+QString teachersFolder() {
+    return userDataFolder() + QStringLiteral("/hojas-propias");
+}
+
 } // namespace SheetFiles

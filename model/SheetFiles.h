@@ -17,6 +17,9 @@ QString libraryFolder();
 // The teachers' guide to making sheets, installed or in the build tree; the installed place when
 // neither exists.
 QString teachersGuide();
+// Where teachers keep sheets of their own: "hojas-propias" in the program's folder of the
+// user's data, shared by the pupil's program and the editor.
+QString teachersFolder();
 // A file or folder of the program's data: the installed one, given relative to the program's
 // folder, else the one of that name beside the program in the build tree; the installed path
 // when neither exists.

@@ -13,7 +13,9 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
     "one, has them marked, and sends the result to the teacher by e-mail."
     "The package also holds revadiz-sheet, which makes new exercise sheets from a"
     "text model of an object, a library of sheets and a guide for teachers, and"
-    "revadiz-notas, which turns the results the pupils mailed into a class table.")
+    "revadiz-notas, which turns the results the pupils mailed into a class table,"
+    "and revadiz-editor, where teachers draw the objects of a sheet layer by layer"
+    "and see its views as the pupil will.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -39,12 +39,12 @@ QString folder() {
                                      QStringLiteral("translations"));
 }
 
-void install(const QLocale& locale, const QString& folder) {
+void install(const QLocale& locale, const QString& folder, const QString& catalogue) {
     // Deleting a translator takes it out of the application.
     qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>(
         kTranslatorName, Qt::FindDirectChildrenOnly));
     const QString language = languageCode(locale);
-    const bool ours = installCatalogue(QStringLiteral("revadiz_") + language, folder);
+    const bool ours = installCatalogue(catalogue + QLatin1Char('_') + language, folder);
     const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     if (!ours || !installCatalogue(QStringLiteral("qtbase_") + language, qtFolder))
         installCatalogue(QStringLiteral("qtbase_") + kSourceLanguage, qtFolder);

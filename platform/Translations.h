@@ -13,6 +13,8 @@ QString folder();
 // Installs the program's catalogue and Qt's one for the locale's language, replacing those of an
 // earlier call. A language without a catalogue of ours stays Spanish, Qt's dialogs included;
 // one without a Qt catalogue gets Qt's Spanish one rather than English buttons.
-void install(const QLocale& locale, const QString& folder = Translations::folder());
+// The editor has catalogues of its own, named "revadiz-editor".
+void install(const QLocale& locale, const QString& folder = Translations::folder(),
+             const QString& catalogue = QStringLiteral("revadiz"));
 
 } // namespace Translations

@@ -7,7 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh xvfb xauth
 scripts/build.sh
-cmake --build build --target revadiz-bench revadiz-notas-bench revadiz-mesh-bench
+cmake --build build --target revadiz-bench revadiz-notas-bench revadiz-mesh-bench \
+    revadiz-editor-bench
 probe=()
 if [ -f ../shared/perf/qtbase-probe/CMakeLists.txt ]; then
     [ -f build/probe/build.ninja ] || cmake -S ../shared/perf/qtbase-probe -B build/probe -G Ninja \
@@ -20,3 +21,4 @@ QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" \
     build/bench/revadiz-bench "${probe[@]}" --startup-only
 build/bench/revadiz-notas-bench
 build/bench/revadiz-mesh-bench
+QT_QPA_PLATFORM=offscreen build/bench/revadiz-editor-bench

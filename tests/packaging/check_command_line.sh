@@ -21,7 +21,7 @@ expect() {
     fi
 }
 
-for program in revadiz-ivuvode revadiz-sheet revadiz-notas; do
+for program in revadiz-ivuvode revadiz-sheet revadiz-notas revadiz-editor; do
     for option in --help -h; do
         expect "muestra esta ayuda y termina" "$bin/$program" "$option"
         expect "$guide" "$bin/$program" "$option"
@@ -32,5 +32,6 @@ for program in revadiz-ivuvode revadiz-sheet revadiz-notas; do
     done
 done
 expect "Hojas de ejercicios: $library" "$bin/revadiz-ivuvode" --help
-expect "Uso: revadiz-ivuvode" "$bin/revadiz-ivuvode" --help
+expect "Uso: revadiz-ivuvode [OPCIÓN] [HOJA.bmp]" "$bin/revadiz-ivuvode" --help
+expect "Uso: revadiz-editor" "$bin/revadiz-editor" --help
 echo "--help and --version answered in Spanish without a display"

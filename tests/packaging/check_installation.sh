@@ -2,10 +2,10 @@
 # Installs the build into a temporary prefix and checks that every file a desktop and a package
 # need is there; then moves the whole installation elsewhere and checks that the programs still
 # find their files.
-#   check_installation.sh BUILD_DIR SOURCE_DIR APP_ID ICON_SIZE...
+#   check_installation.sh BUILD_DIR SOURCE_DIR APP_ID EDITOR_ID ICON_SIZE...
 set -euo pipefail
-build=$1 source=$2 id=$3
-shift 3
+build=$1 source=$2 id=$3 editor=$4
+shift 4
 sizes=("$@")
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
@@ -24,11 +24,12 @@ png_size() {
 }
 
 prefix=$work/first
-for program in revadiz-ivuvode revadiz-sheet revadiz-notas; do
+for program in revadiz-ivuvode revadiz-sheet revadiz-notas revadiz-editor; do
     [ -x "$prefix/bin/$program" ] || { echo "missing or not executable: bin/$program"; missing=1; }
     need "share/man/man1/$program.1.gz"
 done
 need "share/applications/$id.desktop"
+need "share/applications/$editor.desktop"
 need "share/metainfo/$id.metainfo.xml"
 need "share/icons/hicolor/scalable/apps/$id.svg"
 for size in "${sizes[@]}"; do

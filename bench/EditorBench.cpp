@@ -1,0 +1,75 @@
+// revadiz-editor-bench: how long the editor's preview takes to follow a change on the largest
+// models, against the 16 ms of one frame at 60 Hz.
+#include "editor/EditorModel.h"
+#include "editor/ModelText.h"
+#include "editor/SheetCheck.h"
+
+#include "sheets/Picture.h"
+#include "sheets/SheetMaker.h"
+#include "sheets/SolidModel.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int kRuns = 31;
+
+// Both objects 8 x 8 x 8, nearly full, every kind of cell mixed through them, and different.
+EditorModel denseModel() {
+    using Cell = SolidModel::Cell;
+    const Cell kinds[] = {Cell::Cube,          Cell::Cube,           Cell::Cube,
+                          Cell::Cube,          Cell::Empty,          Cell::WedgeDownRight,
+                          Cell::WedgeDownLeft, Cell::WedgeDownFront, Cell::WedgeDownBack};
+    EditorModel model;
+    constexpr int n = EditorModel::Size;
+    for (int o = 0; o < EditorModel::Objects; ++o)
+        for (int z = 0; z < n; ++z)
+            for (int r = 0; r < n; ++r)
+                for (int c = 0; c < n; ++c)
+                    model.setCell({o, z, r, c}, kinds[(c * 7 + r * 13 + z * 5 + o * 3) % 9]);
+    return model;
+}
+
+double medianMs(const std::function<void()>& work) {
+    std::vector<double> ms;
+    for (int i = 0; i < kRuns; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        ms.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    std::sort(ms.begin(), ms.end());
+    return ms[ms.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    const EditorModel model = denseModel();
+    const SheetCheck check = SheetCheck::of(model);
+    if (!check.sheet) {
+        std::fprintf(stderr, "the benchmark's model makes no sheet: %s\n",
+                     qPrintable(check.faults.join(QLatin1Char(' '))));
+        return 1;
+    }
+    const auto objects = SolidModel::parseObjects(ModelText::write(model).text);
+    std::printf("Preview of the editor, two objects of 8 x 8 x 8 cells (median of %d runs):\n",
+                kRuns);
+    std::printf("  SheetMaker::make (12 views, pictures A and B, twin check): %.2f ms\n",
+                medianMs([&] { SheetMaker::make(objects[0], objects[1]); }));
+    std::printf("    of which the two pictures (Picture::draw):                %.2f ms\n",
+                medianMs([&] {
+                    Picture::draw(objects[0], true);
+                    Picture::draw(objects[1], false);
+                }));
+    std::printf("  editor's whole check (text, parser, make):                 %.2f ms\n",
+                medianMs([&] { SheetCheck::of(model); }));
+    return 0;
+}

@@ -1,0 +1,72 @@
+// revadiz-editor: the teachers' editor of block models and their exercise sheets.
+#include "editor/EditorWindow.h"
+#include "model/ProgramInfo.h"
+#include "model/SheetFiles.h"
+#include "platform/Artwork.h"
+#include "platform/Translations.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QPixmap>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+QString helpText() {
+    return QStringLiteral(
+               "Uso: revadiz-editor [OPCIÓN] [MODELO.txt]\n"
+               "Editor de modelos de bloques de Revadiz Ivuvode: se pinta cada objeto capa a\n"
+               "capa, se ven al lado los dos dibujos y las doce vistas tal como las verá el\n"
+               "alumno, y se guardan el modelo de texto y la hoja de ejercicios.\n"
+               "\n"
+               "Opciones:\n"
+               "  -h, --help     muestra esta ayuda y termina\n"
+               "  -v, --version  muestra la versión y termina\n"
+               "\n"
+               "Las hojas se guardan por defecto en %1\n"
+               "Guía para el profesorado (formato de los modelos): %2\n")
+        .arg(SheetFiles::teachersFolder(), SheetFiles::teachersGuide());
+}
+
+bool asks(int argc, char** argv, const char* shortName, const char* longName) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], shortName) == 0 || std::strcmp(argv[i], longName) == 0)
+            return true;
+    }
+    return false;
+}
+
+void setNames() {
+    // The pupil's program's name: both keep the teachers' sheets in the same folder of data.
+    QCoreApplication::setApplicationName(QStringLiteral("revadiz-ivuvode"));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const bool help = asks(argc, argv, "-h", "--help");
+    if (help || asks(argc, argv, "-v", "--version")) {
+        // Core only: it needs no display.
+        const QCoreApplication core(argc, argv);
+        setNames();
+        std::fputs(qPrintable(help ? helpText()
+                                   : ProgramInfo::versionText(QStringLiteral("revadiz-editor"))),
+                   stdout);
+        return 0;
+    }
+    QApplication app(argc, argv);
+    setNames();
+    QGuiApplication::setDesktopFileName(QStringLiteral(REVADIZ_EDITOR_ID));
+    QApplication::setWindowIcon(
+        QPixmap::fromImage(Artwork::image(QStringLiteral("windowicon.png"))));
+    Translations::install(QLocale::system(), Translations::folder(),
+                          QStringLiteral("revadiz-editor"));
+    EditorWindow window;
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() > 1)
+        window.openModel(args[1]);
+    window.show();
+    return app.exec();
+}

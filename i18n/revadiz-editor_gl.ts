@@ -1,0 +1,253 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="gl" sourcelanguage="es">
+<context>
+    <name>CellArt</name>
+    <message>
+        <source>Cubo</source>
+        <translation>Cubo</translation>
+    </message>
+    <message>
+        <source>Cuña que baja hacia la derecha</source>
+        <translation>Cuña que baixa cara á dereita</translation>
+    </message>
+    <message>
+        <source>Cuña que baja hacia la izquierda</source>
+        <translation>Cuña que baixa cara á esquerda</translation>
+    </message>
+    <message>
+        <source>Cuña que baja hacia delante</source>
+        <translation>Cuña que baixa cara adiante</translation>
+    </message>
+    <message>
+        <source>Cuña que baja hacia atrás</source>
+        <translation>Cuña que baixa cara atrás</translation>
+    </message>
+    <message>
+        <source>Vacía</source>
+        <translation>Baleira</translation>
+    </message>
+</context>
+<context>
+    <name>EditorWindow</name>
+    <message>
+        <source>Primer objeto (sistema europeo)</source>
+        <translation>Primeiro obxecto (sistema europeo)</translation>
+    </message>
+    <message>
+        <source>Segundo objeto (sistema americano)</source>
+        <translation>Segundo obxecto (sistema americano)</translation>
+    </message>
+    <message>
+        <source>&amp;Título:</source>
+        <translation>&amp;Título:</translation>
+    </message>
+    <message>
+        <source>&amp;Capa (1 = la de abajo):</source>
+        <translation>&amp;Capa (1 = a de abaixo):</translation>
+    </message>
+    <message>
+        <source>Detrás</source>
+        <translation>Detrás</translation>
+    </message>
+    <message>
+        <source>Delante</source>
+        <translation>Diante</translation>
+    </message>
+    <message>
+        <source>&amp;Archivo</source>
+        <translation>&amp;Ficheiro</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir modelo…</source>
+        <translation>&amp;Abrir modelo…</translation>
+    </message>
+    <message>
+        <source>&amp;Guardar modelo</source>
+        <translation>&amp;Gardar modelo</translation>
+    </message>
+    <message>
+        <source>Guardar modelo &amp;como…</source>
+        <translation>Gardar modelo &amp;como…</translation>
+    </message>
+    <message>
+        <source>Guardar &amp;hoja…</source>
+        <translation>Gardar &amp;folla…</translation>
+    </message>
+    <message>
+        <source>&amp;Probar</source>
+        <translation>&amp;Probar</translation>
+    </message>
+    <message>
+        <source>&amp;Salir</source>
+        <translation>&amp;Saír</translation>
+    </message>
+    <message>
+        <source>&amp;Edición</source>
+        <translation>&amp;Edición</translation>
+    </message>
+    <message>
+        <source>&amp;Deshacer</source>
+        <translation>&amp;Desfacer</translation>
+    </message>
+    <message>
+        <source>&amp;Rehacer</source>
+        <translation>&amp;Refacer</translation>
+    </message>
+    <message>
+        <source>Hoja</source>
+        <translation>Folla</translation>
+    </message>
+    <message>
+        <source>modelo nuevo</source>
+        <translation>modelo novo</translation>
+    </message>
+    <message>
+        <source>%1[*] — Editor de modelos de Revadiz Ivuvode</source>
+        <translation>%1[*] — Editor de modelos de Revadiz Ivuvode</translation>
+    </message>
+    <message>
+        <source>La hoja está lista: las doce vistas son distintas.</source>
+        <translation>A folla está lista: as doce vistas son distintas.</translation>
+    </message>
+    <message>
+        <source>Abrir modelo</source>
+        <translation>Abrir modelo</translation>
+    </message>
+    <message>
+        <source>Modelos de texto (*.txt)</source>
+        <translation>Modelos de texto (*.txt)</translation>
+    </message>
+    <message>
+        <source>%1: %2. Se ha cargado lo que hay antes del error.</source>
+        <translation>%1: %2. Cargouse o que hai antes do erro.</translation>
+    </message>
+    <message>
+        <source>La celda del error está marcada en rojo: capa %1, fila %2, columna %3 del primer objeto.</source>
+        <translation>A cela do erro está marcada en vermello: capa %1, fila %2, columna %3 do primeiro obxecto.</translation>
+    </message>
+    <message>
+        <source>La celda del error está marcada en rojo: capa %1, fila %2, columna %3 del segundo objeto.</source>
+        <translation>A cela do erro está marcada en vermello: capa %1, fila %2, columna %3 do segundo obxecto.</translation>
+    </message>
+    <message>
+        <source>Algunas celdas quedaban fuera de la cuadrícula de 8 × 8 × 8 y se han dejado fuera.</source>
+        <translation>Algunhas celas quedaban fóra da cuadrícula de 8 × 8 × 8 e deixáronse fóra.</translation>
+    </message>
+    <message>
+        <source>El archivo no estaba en UTF-8: se ha leído como Latin-1 y se guardará en UTF-8.</source>
+        <translation>O ficheiro non estaba en UTF-8: leuse como Latin-1 e gardarase en UTF-8.</translation>
+    </message>
+    <message>
+        <source>Guardar modelo</source>
+        <translation>Gardar modelo</translation>
+    </message>
+    <message>
+        <source>Modelo guardado en %1</source>
+        <translation>Modelo gardado en %1</translation>
+    </message>
+    <message>
+        <source>hoja</source>
+        <translation>folla</translation>
+    </message>
+    <message>
+        <source>Guardar hoja</source>
+        <translation>Gardar folla</translation>
+    </message>
+    <message>
+        <source>No se puede hacer la hoja: %1</source>
+        <translation>Non se pode facer a folla: %1</translation>
+    </message>
+    <message>
+        <source>La hoja tendría un solo objeto y sus dos cruces repetirían vistas: el alumnado no podría distinguirlas. ¿Guardarla así?</source>
+        <translation>A folla tería un só obxecto e as dúas cruces repetirían vistas: o alumnado non as podería distinguir. Gardala así?</translation>
+    </message>
+    <message>
+        <source>Archivos de 12 imágenes (*.bmp)</source>
+        <translation>Ficheiros de 12 imaxes (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Hoja guardada en %1</source>
+        <translation>Folla gardada en %1</translation>
+    </message>
+    <message>
+        <source>Probar</source>
+        <translation>Probar</translation>
+    </message>
+    <message>
+        <source>No se encuentra el programa del alumno, %1, junto al editor ni en el PATH.</source>
+        <translation>Non se atopa o programa do alumno, %1, xunto ao editor nin no PATH.</translation>
+    </message>
+    <message>
+        <source>Cambios sin guardar</source>
+        <translation>Cambios sen gardar</translation>
+    </message>
+    <message>
+        <source>El modelo tiene cambios sin guardar. ¿Quiere guardarlos?</source>
+        <translation>O modelo ten cambios sen gardar. Quere gardalos?</translation>
+    </message>
+    <message>
+        <source>Guardar</source>
+        <translation>Gardar</translation>
+    </message>
+    <message>
+        <source>Descartar</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>LayerGrid</name>
+    <message>
+        <source>Capa del objeto</source>
+        <translation>Capa do obxecto</translation>
+    </message>
+</context>
+<context>
+    <name>PaintCommand</name>
+    <message>
+        <source>pintar celdas</source>
+        <translation>pintar celas</translation>
+    </message>
+</context>
+<context>
+    <name>SheetCheck</name>
+    <message>
+        <source>El primer objeto está vacío: pinte alguna celda.</source>
+        <translation>O primeiro obxecto está baleiro: pinte algunha cela.</translation>
+    </message>
+    <message>
+        <source>El objeto es igual tras un cuarto de vuelta: dibuje un segundo objeto distinto.</source>
+        <translation>O obxecto é igual tras un cuarto de volta: debuxe un segundo obxecto distinto.</translation>
+    </message>
+    <message>
+        <source>Los dos objetos son iguales y están en la misma posición: sus vistas se repetirían en las dos cruces.</source>
+        <translation>Os dous obxectos son iguais e están na mesma posición: as súas vistas repetiríanse nas dúas cruces.</translation>
+    </message>
+    <message>
+        <source>La hoja tiene un solo objeto: la segunda cruz lo muestra girado un cuarto de vuelta y repite vistas de la primera.</source>
+        <translation>A folla ten un só obxecto: a segunda cruz amósao xirado un cuarto de volta e repite vistas da primeira.</translation>
+    </message>
+    <message>
+        <source>Las vistas %1 y %2 son idénticas: el alumnado no podrá distinguirlas.</source>
+        <translation>As vistas %1 e %2 son idénticas: o alumnado non as poderá distinguir.</translation>
+    </message>
+</context>
+<context>
+    <name>SheetPreview</name>
+    <message>
+        <source>Vista previa de la hoja</source>
+        <translation>Vista previa da folla</translation>
+    </message>
+</context>
+<context>
+    <name>TitleCommand</name>
+    <message>
+        <source>cambiar el título</source>
+        <translation>cambiar o título</translation>
+    </message>
+</context>
+</TS>
