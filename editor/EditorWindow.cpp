@@ -9,6 +9,7 @@
 #include "model/SheetFiles.h"
 #include "platform/SafeFile.h"
 #include "sheets/SheetMaker.h"
+#include "sheets/Worksheet.h"
 
 #include <QAction>
 #include <QApplication>
@@ -152,6 +153,8 @@ void EditorWindow::buildActions() {
         add(file, tr("Guardar &hoja…"), QStringLiteral("saveSheet"), {}, &EditorWindow::saveSheet);
     QAction* tryIt =
         add(file, tr("&Probar"), QStringLiteral("tryOut"), {Qt::Key_F5}, &EditorWindow::tryOut);
+    QAction* print = add(file, tr("Imprimir / P&DF…"), QStringLiteral("printSheet"),
+                         {QKeySequence::Print}, &EditorWindow::printSheet);
     file->addSeparator();
     add(file, tr("&Salir"), QStringLiteral("quit"), {QKeySequence::Quit}, &QWidget::close);
 
@@ -171,6 +174,7 @@ void EditorWindow::buildActions() {
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     bar->addAction(sheet);
     bar->addAction(tryIt);
+    bar->addAction(print);
 }
 
 void EditorWindow::connectParts() {
@@ -339,19 +343,37 @@ QString EditorWindow::sheetName() const {
     return fromTitle.isEmpty() ? tr("hoja") : fromTitle;
 }
 
-bool EditorWindow::saveSheet() {
+std::optional<SheetMaker::Sheet> EditorWindow::sheetToKeep(const QString& action) {
     const SheetCheck check = SheetCheck::of(model_);
     if (!check.sheet) {
-        QMessageBox::warning(this, tr("Guardar hoja"),
+        QMessageBox::warning(this, action,
                              tr("No se puede hacer la hoja: %1").arg(check.faults.join(' ')));
-        return false;
+        return std::nullopt;
+    }
+    // As in the library: two objects whose views repeat would make a sheet that cannot be graded
+    // fairly. A single object always repeats views, and the teacher is asked about that instead.
+    if (!check.oneObject && !check.sheet->identicalViews.isEmpty()) {
+        const auto [a, b] = check.sheet->identicalViews.first();
+        QMessageBox::warning(this, action,
+                             tr("No se guarda la hoja: las vistas %1 y %2 son el mismo dibujo y el "
+                                "alumnado no podría distinguirlas. Cambie uno de los objetos.")
+                                 .arg(a)
+                                 .arg(b));
+        return std::nullopt;
     }
     if (check.oneObject &&
-        QMessageBox::question(this, tr("Guardar hoja"),
+        QMessageBox::question(this, action,
                               tr("La hoja tendría un solo objeto y sus dos cruces repetirían "
                                  "vistas: el alumnado no podría distinguirlas. ¿Guardarla así?"),
                               QMessageBox::Yes | QMessageBox::No,
                               QMessageBox::No) != QMessageBox::Yes)
+        return std::nullopt;
+    return check.sheet;
+}
+
+bool EditorWindow::saveSheet() {
+    const auto sheet = sheetToKeep(tr("Guardar hoja"));
+    if (!sheet)
         return false;
     const QString folder = SheetFiles::teachersFolder();
     QDir().mkpath(folder);
@@ -364,7 +386,7 @@ bool EditorWindow::saveSheet() {
         return false;
     const QFileInfo info(path);
     try {
-        SheetMaker::write(*check.sheet, info.absolutePath(), info.completeBaseName());
+        SheetMaker::write(*sheet, info.absolutePath(), info.completeBaseName());
     } catch (const std::exception& error) {
         QMessageBox::critical(this, tr("Guardar hoja"), QString::fromUtf8(error.what()));
         return false;
@@ -374,6 +396,30 @@ bool EditorWindow::saveSheet() {
     sheetModel_ = model_;
     statusBar()->showMessage(tr("Hoja guardada en %1").arg(sheetPath_));
     return true;
+}
+
+void EditorWindow::printSheet() {
+    const QString action = tr("Imprimir / PDF");
+    const auto sheet = sheetToKeep(action);
+    if (!sheet)
+        return;
+    const QString folder = SheetFiles::teachersFolder();
+    QDir().mkpath(folder);
+    QFileDialog dialog(this, action);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(tr("Fichas para imprimir (*.pdf)"));
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    const QString path = askFile(dialog, folder, sheetName() + QStringLiteral(".pdf"));
+    if (path.isEmpty())
+        return;
+    const QString title = model_.title(0).isEmpty() ? sheetName() : model_.title(0);
+    try {
+        Worksheet(*sheet, title).write(path);
+    } catch (const std::exception& error) {
+        QMessageBox::critical(this, action, QString::fromUtf8(error.what()));
+        return;
+    }
+    statusBar()->showMessage(tr("Ficha guardada en %1").arg(path));
 }
 
 void EditorWindow::tryOut() {

@@ -62,7 +62,10 @@ private:
     bool saveModel();
     bool saveModelAs();
     bool saveModelTo(const QString& path);
+    // The sheet as it stands, when nothing stops it from being kept; otherwise says why.
+    std::optional<SheetMaker::Sheet> sheetToKeep(const QString& action);
     bool saveSheet();
+    void printSheet();
     void tryOut();
     // Whether the work in hand may go: saved, or the teacher chose to save or drop it.
     bool mayDiscard();

@@ -198,6 +198,26 @@
         <source>Cancelar</source>
         <translation>Cancel·la</translation>
     </message>
+    <message>
+        <source>Imprimir / P&amp;DF…</source>
+        <translation>Imprimeix / P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>No se guarda la hoja: las vistas %1 y %2 son el mismo dibujo y el alumnado no podría distinguirlas. Cambie uno de los objetos.</source>
+        <translation>No es desa el full: les vistes %1 i %2 són el mateix dibuix i l&apos;alumnat no les podria distingir. Canvieu un dels objectes.</translation>
+    </message>
+    <message>
+        <source>Imprimir / PDF</source>
+        <translation>Imprimeix / PDF</translation>
+    </message>
+    <message>
+        <source>Fichas para imprimir (*.pdf)</source>
+        <translation>Fitxes per imprimir (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Ficha guardada en %1</source>
+        <translation>Fitxa desada a %1</translation>
+    </message>
 </context>
 <context>
     <name>LayerGrid</name>

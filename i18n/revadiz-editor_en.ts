@@ -198,6 +198,26 @@
         <source>Cancelar</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Imprimir / P&amp;DF…</source>
+        <translation>Print / P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>No se guarda la hoja: las vistas %1 y %2 son el mismo dibujo y el alumnado no podría distinguirlas. Cambie uno de los objetos.</source>
+        <translation>The sheet is not saved: views %1 and %2 are the same drawing and pupils could not tell them apart. Change one of the objects.</translation>
+    </message>
+    <message>
+        <source>Imprimir / PDF</source>
+        <translation>Print / PDF</translation>
+    </message>
+    <message>
+        <source>Fichas para imprimir (*.pdf)</source>
+        <translation>Worksheets to print (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Ficha guardada en %1</source>
+        <translation>Worksheet saved in %1</translation>
+    </message>
 </context>
 <context>
     <name>LayerGrid</name>

@@ -198,6 +198,26 @@
         <source>Cancelar</source>
         <translation>Utzi</translation>
     </message>
+    <message>
+        <source>Imprimir / P&amp;DF…</source>
+        <translation>Inprimatu / P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>No se guarda la hoja: las vistas %1 y %2 son el mismo dibujo y el alumnado no podría distinguirlas. Cambie uno de los objetos.</source>
+        <translation>Ez da orria gordetzen: %1 eta %2 bistak marrazki bera dira eta ikasleek ezin lituzkete bereizi. Aldatu objektuetako bat.</translation>
+    </message>
+    <message>
+        <source>Imprimir / PDF</source>
+        <translation>Inprimatu / PDF</translation>
+    </message>
+    <message>
+        <source>Fichas para imprimir (*.pdf)</source>
+        <translation>Inprimatzeko fitxak (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Ficha guardada en %1</source>
+        <translation>Fitxa hemen gorde da: %1</translation>
+    </message>
 </context>
 <context>
     <name>LayerGrid</name>

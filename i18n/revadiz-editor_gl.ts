@@ -198,6 +198,26 @@
         <source>Cancelar</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Imprimir / P&amp;DF…</source>
+        <translation>Imprimir / P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>No se guarda la hoja: las vistas %1 y %2 son el mismo dibujo y el alumnado no podría distinguirlas. Cambie uno de los objetos.</source>
+        <translation>Non se garda a folla: as vistas %1 e %2 son o mesmo debuxo e o alumnado non podería distinguilas. Cambie un dos obxectos.</translation>
+    </message>
+    <message>
+        <source>Imprimir / PDF</source>
+        <translation>Imprimir / PDF</translation>
+    </message>
+    <message>
+        <source>Fichas para imprimir (*.pdf)</source>
+        <translation>Fichas para imprimir (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Ficha guardada en %1</source>
+        <translation>Ficha gardada en %1</translation>
+    </message>
 </context>
 <context>
     <name>LayerGrid</name>

@@ -2,6 +2,7 @@
 #include "editor/LayerGrid.h"
 #include "editor/SheetPreview.h"
 
+#include "model/SheetFiles.h"
 #include "platform/Translations.h"
 #include "sheets/SheetMaker.h"
 #include "sheets/SolidModel.h"
@@ -32,8 +33,8 @@ namespace {
 const QString kPainted = QStringLiteral("título: Escalón\n"
                                         "capa 1\nXXX\n..X\n"
                                         "segundo objeto\n"
-                                        "capa 1\n>\n"
-                                        "capa 2\nX\n");
+                                        "capa 1\n>X\nX.\n"
+                                        "capa 2\n.X\n..\n");
 
 QByteArray contents(const QString& path) {
     QFile file(path);
@@ -76,6 +77,9 @@ private slots:
     void liveFaultsAndWarnings();
     void oneObjectSheetNeedsConsent_data();
     void oneObjectSheetNeedsConsent();
+    void twinViewsAreNotKept_data();
+    void twinViewsAreNotKept();
+    void printsTheWorksheet();
     void tryOutStartsThePupilsProgram();
     void speaksTheLocalesLanguage_data();
     void speaksTheLocalesLanguage();
@@ -187,7 +191,8 @@ void TestEditor::paintStep() {
     drag({{0, 0}, {1, 0}, {2, 0}, {2, 1}});
     chooseTab(1);
     QCOMPARE(title->text(), QString());
-    keys({Qt::Key_2, Qt::Key_Space, Qt::Key_PageUp, Qt::Key_1, Qt::Key_Space});
+    keys({Qt::Key_2, Qt::Key_Space, Qt::Key_Right, Qt::Key_1, Qt::Key_Space, Qt::Key_Down,
+          Qt::Key_Left, Qt::Key_Space, Qt::Key_PageUp, Qt::Key_Up, Qt::Key_Right, Qt::Key_Space});
 }
 
 void TestEditor::savesModelAndSheet() {
@@ -306,6 +311,43 @@ void TestEditor::oneObjectSheetNeedsConsent() {
     QCOMPARE(driver.pending(), 0);
     QVERIFY(driver.texts.value(0).contains(QStringLiteral("un solo objeto")));
     QCOMPARE(QFile::exists(sheetPath), answer == QMessageBox::Yes);
+}
+
+void TestEditor::twinViewsAreNotKept_data() {
+    QTest::addColumn<QString>("actionName");
+    QTest::newRow("sheet") << QStringLiteral("saveSheet");
+    QTest::newRow("worksheet") << QStringLiteral("printSheet");
+}
+
+void TestEditor::twinViewsAreNotKept() {
+    QFETCH(QString, actionName);
+    // A lone cube shows the same square in all six views of its cross.
+    drag({{3, 3}});
+    chooseTab(1);
+    drag({{0, 0}, {1, 0}, {1, 1}});
+    QVERIFY(preview().has_value());
+    ModalDriver driver;
+    driver.expect([](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->accept(); });
+    action(actionName.toLatin1().constData())->trigger();
+    QCOMPARE(driver.pending(), 0);
+    QVERIFY2(driver.texts.value(0).contains(QStringLiteral("son el mismo dibujo")),
+             qPrintable(driver.texts.value(0)));
+    QVERIFY(QDir(dir_->path()).entryList(QDir::Files).isEmpty());
+    QVERIFY(QDir(SheetFiles::teachersFolder()).entryList(QDir::Files).isEmpty());
+}
+
+void TestEditor::printsTheWorksheet() {
+    paintStep();
+    const QString path = dir_->filePath(QStringLiteral("ficha.pdf"));
+    ModalDriver driver;
+    driver.expect(ModalDriver::chooseFile(path));
+    action("printSheet")->trigger();
+    QCOMPARE(driver.pending(), 0);
+    const QByteArray pdf = contents(path);
+    QVERIFY(pdf.startsWith("%PDF-"));
+    QCOMPARE(
+        QString::fromLatin1(pdf).count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))),
+        2);
 }
 
 void TestEditor::tryOutStartsThePupilsProgram() {
