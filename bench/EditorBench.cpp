@@ -4,6 +4,7 @@
 #include "editor/ModelText.h"
 #include "editor/SheetCheck.h"
 
+#include "sheets/Mesh.h"
 #include "sheets/Picture.h"
 #include "sheets/SheetMaker.h"
 #include "sheets/SolidModel.h"
@@ -36,6 +37,14 @@ EditorModel denseModel() {
     return model;
 }
 
+// The model with one cell of an object painted over, as one stroke of the teacher changes it.
+EditorModel changed(EditorModel model, int object) {
+    using Cell = SolidModel::Cell;
+    const CellPlace place{object, 0, 0, 0};
+    model.setCell(place, model.cell(place) == Cell::Cube ? Cell::WedgeDownRight : Cell::Cube);
+    return model;
+}
+
 double medianMs(const std::function<void()>& work) {
     std::vector<double> ms;
     for (int i = 0; i < kRuns; ++i) {
@@ -64,12 +73,24 @@ int main(int argc, char** argv) {
                 kRuns);
     std::printf("  SheetMaker::make (12 views, pictures A and B, twin check): %.2f ms\n",
                 medianMs([&] { SheetMaker::make(objects[0], objects[1]); }));
+    std::printf("    of which the twelve views (meshes, drawings, panels):    %.2f ms\n",
+                medianMs([&] {
+                    SheetMaker::viewsOf(Mesh::build(objects[0]), true);
+                    SheetMaker::viewsOf(Mesh::build(objects[1]), false);
+                }));
     std::printf("    of which the two pictures (Picture::draw):                %.2f ms\n",
                 medianMs([&] {
-                    Picture::draw(objects[0], true);
-                    Picture::draw(objects[1], false);
+                    Picture::draw(Mesh::build(objects[0]), true);
+                    Picture::draw(Mesh::build(objects[1]), false);
                 }));
-    std::printf("  editor's whole check (text, parser, make):                 %.2f ms\n",
-                medianMs([&] { SheetCheck::of(model); }));
+    // Alternating between two models makes every check follow a change.
+    const auto afterChanges = [&](const EditorModel& other) {
+        int run = 0;
+        return medianMs([&] { SheetCheck::of(run++ % 2 ? other : model); });
+    };
+    std::printf("  editor's whole check after a change to both objects:      %.2f ms\n",
+                afterChanges(changed(changed(model, 0), 1)));
+    std::printf("  editor's whole check after a change to one object:        %.2f ms\n",
+                afterChanges(changed(model, 0)));
     return 0;
 }
