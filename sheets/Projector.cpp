@@ -3,13 +3,57 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
 constexpr double kFar = std::numeric_limits<double>::infinity();
 
+// A pixel centre lies in a triangle when no corner's weight there is below this.
+constexpr double kInside = -1e-9;
+
 double dot(const Vec3& a, const Vec3& b) {
     return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+
+// A corner's weight, or the depth, at a point: a linear function of the point.
+struct Linear {
+    double a, b, c;
+    double at(double x, double y) const { return a * x + b * y + c; }
+};
+
+bool inside(const Linear& weight, int px, double cy) {
+    return !(weight.at(px + 0.5, cy) < kInside);
+}
+
+// Along a row the computed weight never falls as x moves towards the corner's side (every
+// rounding step is monotonic), so the pixels it keeps are one run. Walking from `from` to `to` by
+// `step`, they are those from the returned one on (to + step when none): found from an estimate
+// and a few exact tests, exactly the pixels the test of each one would keep.
+int runStart(const Linear& weight, double cy, double estimate, int from, int to, int step) {
+    const double low = std::min(from, to + step), high = std::max(from, to + step);
+    int px = int(std::clamp(estimate, low, high));
+    while (px != from && inside(weight, px - step, cy))
+        px -= step;
+    while (px != to + step && !inside(weight, px, cy))
+        px += step;
+    return px;
+}
+
+// The pixels of row cy, between x0 and x1, whose centres all three weights keep.
+std::pair<int, int> rowSpan(const std::array<Linear, 3>& weights, double cy, int x0, int x1) {
+    int first = x0, last = x1;
+    for (const Linear& w : weights) {
+        // Where the weight crosses the threshold, as a pixel index.
+        const double cross = (kInside - w.b * cy - w.c) / w.a - 0.5;
+        if (w.a > 0)
+            first = std::max(first, runStart(w, cy, std::ceil(cross), x0, x1, 1));
+        else if (w.a < 0)
+            last = std::min(last, runStart(w, cy, std::floor(cross), x1, x0, -1));
+        else if (!inside(w, x0, cy))
+            return {x0, x0 - 1};
+    }
+    return {first, last};
 }
 
 } // namespace
@@ -46,11 +90,7 @@ void Projector::rasterize(const Mesh::Triangle& triangle, int index) {
                         (s[2].x() - s[0].x()) * (s[1].y() - s[0].y());
     if (std::abs(area) < 1e-9)
         return; // seen edge-on
-    // Each corner's weight at a point, a linear function of the point: a * x + b * y + c.
-    struct Linear {
-        double a, b, c;
-        double at(double x, double y) const { return a * x + b * y + c; }
-    };
+    // Each corner's weight at a point.
     std::array<Linear, 3> weight;
     for (std::size_t i = 0; i < 3; ++i) {
         const QPointF& p = s[(i + 1) % 3];
@@ -67,11 +107,9 @@ void Projector::rasterize(const Mesh::Triangle& triangle, int index) {
     const int y1 = std::min(height_ - 1, int(std::ceil(std::max({s[0].y(), s[1].y(), s[2].y()}))));
     for (int py = y0; py <= y1; ++py) {
         const double cy = py + 0.5;
-        for (int px = x0; px <= x1; ++px) {
+        const auto [first, last] = rowSpan(weight, cy, x0, x1);
+        for (int px = first; px <= last; ++px) {
             const double cx = px + 0.5;
-            if (weight[0].at(cx, cy) < -1e-9 || weight[1].at(cx, cy) < -1e-9 ||
-                weight[2].at(cx, cy) < -1e-9)
-                continue;
             const double depthHere = z.at(cx, cy);
             const std::size_t at = std::size_t(py * width_ + px);
             if (depthHere < depth_[at]) {
