@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 namespace {
@@ -37,12 +38,13 @@ EditorModel denseModel() {
     return model;
 }
 
-// The model with one cell of an object painted over, as one stroke of the teacher changes it.
-EditorModel changed(EditorModel model, int object) {
+// One cell of an object painted over, as one stroke of the teacher changes it: a different cell
+// at every step, so that no check meets a model it has seen.
+void paintOver(EditorModel& model, int object, int step) {
     using Cell = SolidModel::Cell;
-    const CellPlace place{object, 0, 0, 0};
+    constexpr int n = EditorModel::Size;
+    const CellPlace place{object, step / (n * n) % n, step / n % n, step % n};
     model.setCell(place, model.cell(place) == Cell::Cube ? Cell::WedgeDownRight : Cell::Cube);
-    return model;
 }
 
 double medianMs(const std::function<void()>& work) {
@@ -83,14 +85,19 @@ int main(int argc, char** argv) {
                     Picture::draw(Mesh::build(objects[0]), true);
                     Picture::draw(Mesh::build(objects[1]), false);
                 }));
-    // Alternating between two models makes every check follow a change.
-    const auto afterChanges = [&](const EditorModel& other) {
-        int run = 0;
-        return medianMs([&] { SheetCheck::of(run++ % 2 ? other : model); });
+    const auto afterChanges = [&](std::initializer_list<int> changed) {
+        EditorModel edited = model;
+        int step = 0;
+        return medianMs([&] {
+            for (const int object : changed)
+                paintOver(edited, object, step);
+            ++step;
+            SheetCheck::of(edited);
+        });
     };
     std::printf("  editor's whole check after a change to both objects:      %.2f ms\n",
-                afterChanges(changed(changed(model, 0), 1)));
+                afterChanges({0, 1}));
     std::printf("  editor's whole check after a change to one object:        %.2f ms\n",
-                afterChanges(changed(model, 0)));
+                afterChanges({0}));
     return 0;
 }
