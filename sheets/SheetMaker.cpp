@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <future>
 #include <stdexcept>
 
 namespace {
@@ -129,18 +130,25 @@ SheetMaker::Sheet SheetMaker::make(const Mesh& first, const Mesh& second) {
 }
 
 SheetMaker::Cross SheetMaker::crossOf(const Mesh& mesh, bool firstAngle) {
+    // Views and picture are each a depth buffer of their own: they are made side by side.
+    auto picture = std::async(std::launch::async, [&] { return Picture::draw(mesh, firstAngle); });
     Cross cross = viewsOf(mesh, firstAngle);
-    cross.picture = Picture::draw(mesh, firstAngle);
+    cross.picture = picture.get();
     return cross;
 }
 
 SheetMaker::Cross SheetMaker::viewsOf(const Mesh& mesh, bool firstAngle) {
+    const int scale = scaleFor(mesh);
+    std::vector<std::future<Drawing>> pending;
+    for (const View view : firstAngle ? FirstAngle : ThirdAngle) {
+        pending.push_back(std::async(
+            std::launch::async, [&mesh, view, scale] { return drawingOf(mesh, view, scale); }));
+    }
     Cross cross;
     cross.views = QImage(6 * ViewSize, ViewSize, QImage::Format_RGB32);
     QPainter p(&cross.views);
-    const int scale = scaleFor(mesh);
-    for (const View view : firstAngle ? FirstAngle : ThirdAngle) {
-        cross.drawings.push_back(drawingOf(mesh, view, scale));
+    for (auto& drawing : pending) {
+        cross.drawings.push_back(drawing.get());
         p.drawImage(int(cross.drawings.size() - 1) * ViewSize, 0,
                     paintedView(cross.drawings.back()));
     }
