@@ -12,6 +12,12 @@ constexpr double kFar = std::numeric_limits<double>::infinity();
 // A pixel centre lies in a triangle when no corner's weight there is below this.
 constexpr double kInside = -1e-9;
 
+// std::floor and a conversion, without the library call: truncation, one lower for negatives.
+int floorInt(double x) {
+    const int truncated = int(x);
+    return truncated - (x < truncated);
+}
+
 double dot(const Vec3& a, const Vec3& b) {
     return a.x * b.x + a.y * b.y + a.z * b.z;
 }
@@ -121,21 +127,22 @@ void Projector::rasterize(const Mesh::Triangle& triangle, int index) {
 }
 
 double Projector::bufferDepthAt(QPointF point, int reach) const {
-    const int px = int(std::floor(point.x() * supersample_));
-    const int py = int(std::floor(point.y() * supersample_));
+    const int px = floorInt(point.x() * supersample_);
+    const int py = floorInt(point.y() * supersample_);
+    if (px - reach < 0 || py - reach < 0 || px + reach >= width_ || py + reach >= height_)
+        return kFar;
     double farthest = -kFar;
-    for (int y = py - reach; y <= py + reach; ++y)
-        for (int x = px - reach; x <= px + reach; ++x) {
-            if (x < 0 || y < 0 || x >= width_ || y >= height_)
-                return kFar;
-            farthest = std::max(farthest, depth_[std::size_t(y * width_ + x)]);
-        }
+    for (int y = py - reach; y <= py + reach; ++y) {
+        const double* row = depth_.data() + std::ptrdiff_t(y) * width_;
+        for (int x = px - reach; x <= px + reach; ++x)
+            farthest = std::max(farthest, row[x]);
+    }
     return farthest;
 }
 
 int Projector::triangleAt(QPointF point) const {
-    const int px = int(std::floor(point.x() * supersample_));
-    const int py = int(std::floor(point.y() * supersample_));
+    const int px = floorInt(point.x() * supersample_);
+    const int py = floorInt(point.y() * supersample_);
     if (px < 0 || py < 0 || px >= width_ || py >= height_)
         return -1;
     return owner_[std::size_t(py * width_ + px)];
