@@ -50,12 +50,12 @@ int runStart(const Linear& weight, double cy, double estimate, int from, int to,
 std::pair<int, int> rowSpan(const std::array<Linear, 3>& weights, double cy, int x0, int x1) {
     int first = x0, last = x1;
     for (const Linear& w : weights) {
-        // Where the weight crosses the threshold, as a pixel index.
+        // Near where the weight crosses the threshold, as a pixel index: the tests settle it.
         const double cross = (kInside - w.b * cy - w.c) / w.a - 0.5;
         if (w.a > 0)
-            first = std::max(first, runStart(w, cy, std::ceil(cross), x0, x1, 1));
+            first = std::max(first, runStart(w, cy, cross, x0, x1, 1));
         else if (w.a < 0)
-            last = std::min(last, runStart(w, cy, std::floor(cross), x1, x0, -1));
+            last = std::min(last, runStart(w, cy, cross, x1, x0, -1));
         else if (!inside(w, x0, cy))
             return {x0, x0 - 1};
     }
