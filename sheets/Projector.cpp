@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <mutex>
 #include <utility>
 
 namespace {
@@ -62,15 +63,68 @@ std::pair<int, int> rowSpan(const std::array<Linear, 3>& weights, double cy, int
     return {first, last};
 }
 
+// Depth buffers are large and made many times over: fresh pages from the system cost more than
+// the drawing on them, so the buffers of a projection done with serve the next, on any thread.
+class BufferStock {
+public:
+    struct Buffers {
+        std::vector<double> depth;
+        std::vector<int> owner;
+    };
+
+    // The smallest kept buffers that hold `size` pixels, else the largest.
+    Buffers take(std::size_t size) {
+        const std::lock_guard lock(mutex_);
+        if (kept_.empty())
+            return {};
+        const auto fit =
+            std::min_element(kept_.begin(), kept_.end(), [size](const auto& a, const auto& b) {
+                const bool aFits = a.depth.capacity() >= size, bFits = b.depth.capacity() >= size;
+                if (aFits != bFits)
+                    return aFits;
+                return aFits ? a.depth.capacity() < b.depth.capacity()
+                             : a.depth.capacity() > b.depth.capacity();
+            });
+        Buffers buffers = std::move(*fit);
+        kept_.erase(fit);
+        return buffers;
+    }
+    void giveBack(Buffers buffers) {
+        const std::lock_guard lock(mutex_);
+        if (kept_.size() < kKept)
+            kept_.push_back(std::move(buffers));
+    }
+
+private:
+    static constexpr std::size_t kKept = 8; // a cross's six views and its picture at once
+
+    std::mutex mutex_;
+    std::vector<Buffers> kept_;
+};
+
+BufferStock& stock() {
+    static BufferStock buffers;
+    return buffers;
+}
+
 } // namespace
 
 Projector::Projector(const Mesh& mesh, const Basis& basis, double scale, QPointF origin,
                      QSize picture, int supersample)
     : basis_(basis), scale_(scale), origin_(origin), supersample_(supersample),
-      width_(picture.width() * supersample), height_(picture.height() * supersample),
-      depth_(std::size_t(width_ * height_), kFar), owner_(std::size_t(width_ * height_), -1) {
+      width_(picture.width() * supersample), height_(picture.height() * supersample) {
+    const std::size_t size = std::size_t(width_ * height_);
+    BufferStock::Buffers buffers = stock().take(size);
+    depth_ = std::move(buffers.depth);
+    owner_ = std::move(buffers.owner);
+    depth_.assign(size, kFar);
+    owner_.assign(size, -1);
     for (std::size_t t = 0; t < mesh.triangles().size(); ++t)
         rasterize(mesh.triangles()[t], int(t));
+}
+
+Projector::~Projector() {
+    stock().giveBack({std::move(depth_), std::move(owner_)});
 }
 
 QPointF Projector::project(const Vec3& p) const {
