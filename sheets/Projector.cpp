@@ -217,7 +217,8 @@ std::vector<Projector::Stretch> Projector::stretchesOf(const Mesh::Edge& edge) c
     // within a pixel: there the surface beside it does not hide it, whatever lies beyond it.
     const int reach = edge.outline ? 1 : 0;
     const int samples = std::max(2, int(length * supersample_ * 2));
-    std::vector<bool> seen(std::size_t(samples + 1));
+    // Bytes, not bits: read and written at every sample.
+    std::vector<char> seen(std::size_t(samples + 1));
     for (int i = 0; i <= samples; ++i) {
         const double t = double(i) / samples;
         const QPointF p = pa + (pb - pa) * t;
@@ -234,8 +235,8 @@ std::vector<Projector::Stretch> Projector::stretchesOf(const Mesh::Edge& edge) c
         if (i == samples + 1 || seen[std::size_t(i)] != seen[std::size_t(start)]) {
             const double t0 = double(start) / samples;
             const double t1 = double(std::min(i, samples)) / samples;
-            result.push_back({pa + (pb - pa) * t0, pa + (pb - pa) * t1, seen[std::size_t(start)],
-                              start == 0 && i == samples + 1});
+            result.push_back({pa + (pb - pa) * t0, pa + (pb - pa) * t1,
+                              seen[std::size_t(start)] != 0, start == 0 && i == samples + 1});
             start = i;
         }
     }
