@@ -4,6 +4,7 @@
 #include "editor/ModelText.h"
 #include "editor/SheetCheck.h"
 
+#include "sheets/Mesh.h"
 #include "sheets/Picture.h"
 #include "sheets/SheetMaker.h"
 #include "sheets/SolidModel.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 namespace {
@@ -34,6 +36,15 @@ EditorModel denseModel() {
                 for (int c = 0; c < n; ++c)
                     model.setCell({o, z, r, c}, kinds[(c * 7 + r * 13 + z * 5 + o * 3) % 9]);
     return model;
+}
+
+// One cell of an object painted over, as one stroke of the teacher changes it: a different cell
+// at every step, so that no check meets a model it has seen.
+void paintOver(EditorModel& model, int object, int step) {
+    using Cell = SolidModel::Cell;
+    constexpr int n = EditorModel::Size;
+    const CellPlace place{object, step / (n * n) % n, step / n % n, step % n};
+    model.setCell(place, model.cell(place) == Cell::Cube ? Cell::WedgeDownRight : Cell::Cube);
 }
 
 double medianMs(const std::function<void()>& work) {
@@ -64,12 +75,29 @@ int main(int argc, char** argv) {
                 kRuns);
     std::printf("  SheetMaker::make (12 views, pictures A and B, twin check): %.2f ms\n",
                 medianMs([&] { SheetMaker::make(objects[0], objects[1]); }));
+    std::printf("    of which the twelve views (meshes, drawings, panels):    %.2f ms\n",
+                medianMs([&] {
+                    SheetMaker::viewsOf(Mesh::build(objects[0]), true);
+                    SheetMaker::viewsOf(Mesh::build(objects[1]), false);
+                }));
     std::printf("    of which the two pictures (Picture::draw):                %.2f ms\n",
                 medianMs([&] {
-                    Picture::draw(objects[0], true);
-                    Picture::draw(objects[1], false);
+                    Picture::draw(Mesh::build(objects[0]), true);
+                    Picture::draw(Mesh::build(objects[1]), false);
                 }));
-    std::printf("  editor's whole check (text, parser, make):                 %.2f ms\n",
-                medianMs([&] { SheetCheck::of(model); }));
+    const auto afterChanges = [&](std::initializer_list<int> changed) {
+        EditorModel edited = model;
+        int step = 0;
+        return medianMs([&] {
+            for (const int object : changed)
+                paintOver(edited, object, step);
+            ++step;
+            SheetCheck::of(edited);
+        });
+    };
+    std::printf("  editor's whole check after a change to both objects:      %.2f ms\n",
+                afterChanges({0, 1}));
+    std::printf("  editor's whole check after a change to one object:        %.2f ms\n",
+                afterChanges({0}));
     return 0;
 }

@@ -1,9 +1,20 @@
 #include "SheetCheck.h"
 
+#include "CrossCache.h"
 #include "ModelText.h"
 
 #include "sheets/ModelError.h"
 #include "sheets/SolidModel.h"
+
+namespace {
+
+// A change touches one object: the other's views and picture are kept from the last checks.
+CrossCache& crosses() {
+    static CrossCache cache;
+    return cache;
+}
+
+} // namespace
 
 SheetCheck SheetCheck::of(const EditorModel& model) {
     SheetCheck check;
@@ -35,7 +46,8 @@ SheetCheck SheetCheck::of(const EditorModel& model) {
         check.warnings << tr("La hoja tiene un solo objeto: la segunda cruz lo muestra girado un "
                              "cuarto de vuelta y repite vistas de la primera.");
     }
-    check.sheet = SheetMaker::make(first, second);
+    check.sheet =
+        SheetMaker::make(crosses().crossOf(first, true), crosses().crossOf(second, false));
     for (const auto& [a, b] : check.sheet->identicalViews) {
         check.warnings << tr("Las vistas %1 y %2 son idénticas: el alumnado no podrá "
                              "distinguirlas.")

@@ -204,7 +204,11 @@ Vec3 frontTarget(const std::vector<Mesh::Triangle>& triangles, const Vec3& size)
 } // namespace
 
 Mesh Mesh::build(const SolidModel& model) {
+    // At most a cube's 24 triangles a cell: room made once, not page by page as the list grows.
+    constexpr std::size_t kMostPerCell = 24;
     Builder builder;
+    builder.triangles.reserve(kMostPerCell *
+                              std::size_t(model.sizeX() * model.sizeY() * model.sizeZ()));
     for (int z = 0; z < model.sizeZ(); ++z)
         for (int y = 0; y < model.sizeY(); ++y)
             for (int x = 0; x < model.sizeX(); ++x) {
@@ -231,6 +235,7 @@ Mesh Mesh::build(const SolidModel& model) {
             }
     }
     Mesh mesh;
+    mesh.triangles_.reserve(std::size_t(std::count(inside.begin(), inside.end(), false)));
     // An edge is drawn where the faces that meet at it do not all lie in one plane.
     std::map<std::pair<LatticePoint, LatticePoint>, std::vector<Normal>> normalsAt;
     for (std::size_t t = 0; t < builder.triangles.size(); ++t) {

@@ -27,6 +27,9 @@ public:
     // scale: picture pixels per model unit; origin: where the model's (0,0,0) lands.
     Projector(const Mesh& mesh, const Basis& basis, double scale, QPointF origin, QSize picture,
               int supersample = 3);
+    ~Projector();
+    Projector(const Projector&) = delete;
+    Projector& operator=(const Projector&) = delete;
 
     QPointF project(const Vec3& p) const;
     double depth(const Vec3& p) const;

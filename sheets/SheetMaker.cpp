@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <future>
 #include <stdexcept>
 
 namespace {
@@ -125,26 +126,53 @@ SheetMaker::Sheet SheetMaker::make(const SolidModel& first, const SolidModel& se
 }
 
 SheetMaker::Sheet SheetMaker::make(const Mesh& first, const Mesh& second) {
+    return make(crossOf(first, true), crossOf(second, false));
+}
+
+SheetMaker::Cross SheetMaker::crossOf(const Mesh& mesh, bool firstAngle) {
+    // Views and picture are each a depth buffer of their own: they are made side by side.
+    auto picture = std::async(std::launch::async, [&] { return Picture::draw(mesh, firstAngle); });
+    Cross cross = viewsOf(mesh, firstAngle);
+    cross.picture = picture.get();
+    return cross;
+}
+
+SheetMaker::Cross SheetMaker::viewsOf(const Mesh& mesh, bool firstAngle) {
+    const int scale = scaleFor(mesh);
+    std::vector<std::future<Drawing>> pending;
+    for (const View view : firstAngle ? FirstAngle : ThirdAngle) {
+        pending.push_back(std::async(
+            std::launch::async, [&mesh, view, scale] { return drawingOf(mesh, view, scale); }));
+    }
+    Cross cross;
+    cross.views = QImage(6 * ViewSize, ViewSize, QImage::Format_RGB32);
+    QPainter p(&cross.views);
+    for (auto& drawing : pending) {
+        cross.drawings.push_back(drawing.get());
+        p.drawImage(int(cross.drawings.size() - 1) * ViewSize, 0,
+                    paintedView(cross.drawings.back()));
+    }
+    return cross;
+}
+
+SheetMaker::Sheet SheetMaker::make(const Cross& first, const Cross& second) {
     Sheet sheet;
     sheet.strip = QImage(BoardModel::SheetWidth, BoardModel::SheetHeight, QImage::Format_RGB32);
-    std::vector<Drawing> drawings;
     QPainter p(&sheet.strip);
-    for (int cross = 0; cross < 2; ++cross) {
-        const Mesh& mesh = cross == 0 ? first : second;
-        const int scale = scaleFor(mesh);
-        for (const View view : cross == 0 ? FirstAngle : ThirdAngle) {
-            drawings.push_back(drawingOf(mesh, view, scale));
-            p.drawImage(int(drawings.size() - 1) * ViewSize, 0, paintedView(drawings.back()));
-        }
-    }
+    p.drawImage(0, 0, first.views);
+    p.drawImage(first.views.width(), 0, second.views);
     p.end();
+    std::vector<const Drawing*> drawings;
+    for (const Cross* cross : {&first, &second})
+        for (const Drawing& drawing : cross->drawings)
+            drawings.push_back(&drawing);
     for (std::size_t i = 0; i < drawings.size(); ++i)
         for (std::size_t j = i + 1; j < drawings.size(); ++j) {
-            if (drawings[i].sameAs(drawings[j]))
+            if (drawings[i]->sameAs(*drawings[j]))
                 sheet.identicalViews.append({int(i) + 1, int(j) + 1});
         }
-    sheet.pictureA = Picture::draw(first, true);
-    sheet.pictureB = Picture::draw(second, false);
+    sheet.pictureA = first.picture;
+    sheet.pictureB = second.picture;
     return sheet;
 }
 

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <array>
+#include <vector>
 
 class Mesh;
 class SolidModel;
@@ -39,8 +40,21 @@ public:
         QList<QPair<int, int>> identicalViews;
     };
 
+    // One object's share of a sheet: its six views in the order of its cross's panels, and its
+    // picture; the editor keeps the one of an object that did not change.
+    struct Cross {
+        std::vector<Drawing> drawings;
+        QImage views; // 600 x 100, the panels side by side
+        QImage picture;
+    };
+
     static Sheet make(const SolidModel& first, const SolidModel& second);
     static Sheet make(const Mesh& first, const Mesh& second);
+    static Sheet make(const Cross& first, const Cross& second);
+    // The first cross in first-angle placement, the second in third-angle.
+    static Cross crossOf(const Mesh& mesh, bool firstAngle);
+    // The cross without its picture.
+    static Cross viewsOf(const Mesh& mesh, bool firstAngle);
     // Pixels per model unit: the same for all six views of an object.
     static int scaleFor(const SolidModel& model);
     static int scaleFor(const Mesh& mesh);
