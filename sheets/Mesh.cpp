@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <cstdint>
 #include <tuple>
 
 namespace {
@@ -109,9 +109,29 @@ int turnsFor(SolidModel::Cell cell) {
     }
 }
 
-Key sortedKey(Key k) {
-    std::sort(k.begin(), k.end());
-    return k;
+// A lattice point as one number, ordered as the points are (x first, then y, then z).
+constexpr int kCoordinateBits = 6;
+static_assert(2 * SolidModel::MaxSize < (1 << kCoordinateBits));
+constexpr int kPointBits = 3 * kCoordinateBits;
+constexpr std::uint64_t kCoordinateMask = (1u << kCoordinateBits) - 1;
+constexpr std::uint64_t kPointMask = (std::uint64_t(1) << kPointBits) - 1;
+
+std::uint64_t pointCode(const LatticePoint& p) {
+    return std::uint64_t(p.x) << (2 * kCoordinateBits) | std::uint64_t(p.y) << kCoordinateBits |
+           std::uint64_t(p.z);
+}
+
+LatticePoint pointAt(std::uint64_t code) {
+    return {int(code >> (2 * kCoordinateBits)), int(code >> kCoordinateBits & kCoordinateMask),
+            int(code & kCoordinateMask)};
+}
+
+// A triangle by its corners, whatever their order: equal for the two faces where cells touch.
+std::uint64_t cornersCode(const Key& corners) {
+    std::array<std::uint64_t, 3> codes{pointCode(corners[0]), pointCode(corners[1]),
+                                       pointCode(corners[2])};
+    std::sort(codes.begin(), codes.end());
+    return codes[0] << (2 * kPointBits) | codes[1] << kPointBits | codes[2];
 }
 
 bool opposite(const Normal& a, const Normal& b) {
@@ -220,24 +240,30 @@ Mesh Mesh::build(const SolidModel& model) {
             }
 
     // Faces where two cells touch come in pairs with opposite normals: neither is surface.
-    std::map<Key, std::vector<std::size_t>> byCorners;
+    std::vector<std::pair<std::uint64_t, std::size_t>> byCorners;
+    byCorners.reserve(builder.triangles.size());
     for (std::size_t t = 0; t < builder.triangles.size(); ++t)
-        byCorners[sortedKey(builder.triangles[t].corners)].push_back(t);
+        byCorners.emplace_back(cornersCode(builder.triangles[t].corners), t);
+    std::sort(byCorners.begin(), byCorners.end());
     std::vector<bool> inside(builder.triangles.size(), false);
-    for (const auto& [key, list] : byCorners) {
-        for (std::size_t i = 0; i < list.size(); ++i)
-            for (std::size_t j = i + 1; j < list.size(); ++j) {
-                if (!inside[list[i]] && !inside[list[j]] &&
-                    opposite(builder.triangles[list[i]].normal,
-                             builder.triangles[list[j]].normal)) {
-                    inside[list[i]] = inside[list[j]] = true;
+    for (auto first = byCorners.begin(); first != byCorners.end();) {
+        const auto last = std::find_if(first, byCorners.end(),
+                                       [&](const auto& e) { return e.first != first->first; });
+        for (auto i = first; i != last; ++i)
+            for (auto j = i + 1; j != last; ++j) {
+                if (!inside[i->second] && !inside[j->second] &&
+                    opposite(builder.triangles[i->second].normal,
+                             builder.triangles[j->second].normal)) {
+                    inside[i->second] = inside[j->second] = true;
                 }
             }
+        first = last;
     }
     Mesh mesh;
     mesh.triangles_.reserve(std::size_t(std::count(inside.begin(), inside.end(), false)));
     // An edge is drawn where the faces that meet at it do not all lie in one plane.
-    std::map<std::pair<LatticePoint, LatticePoint>, std::vector<Normal>> normalsAt;
+    std::vector<std::pair<std::uint64_t, Normal>> normalsAt;
+    normalsAt.reserve(3 * mesh.triangles_.capacity());
     for (std::size_t t = 0; t < builder.triangles.size(); ++t) {
         if (inside[t])
             continue;
@@ -245,21 +271,24 @@ Mesh Mesh::build(const SolidModel& model) {
         mesh.triangles_.push_back(
             {{pointOf(lt.corners[0]), pointOf(lt.corners[1]), pointOf(lt.corners[2])},
              vectorOf(lt.normal)});
-        for (int e = 0; e < 3; ++e) {
-            LatticePoint a = lt.corners[std::size_t(e)];
-            LatticePoint b = lt.corners[std::size_t((e + 1) % 3)];
-            if (b < a)
-                std::swap(a, b);
-            normalsAt[{a, b}].push_back(lt.normal);
+        for (std::size_t e = 0; e < 3; ++e) {
+            const std::uint64_t a = pointCode(lt.corners[e]);
+            const std::uint64_t b = pointCode(lt.corners[(e + 1) % 3]);
+            normalsAt.emplace_back(std::min(a, b) << kPointBits | std::max(a, b), lt.normal);
         }
     }
-    for (const auto& [ends, normals] : normalsAt) {
-        // clang 14 lets no lambda capture a structured binding (C++20 allows it).
-        const Normal& first = normals.front();
-        const bool bends = std::any_of(normals.begin(), normals.end(),
-                                       [&first](const Normal& n) { return n != first; });
-        if (bends || normals.size() == 1)
-            mesh.creases_.push_back({pointOf(ends.first), pointOf(ends.second)});
+    std::sort(normalsAt.begin(), normalsAt.end());
+    for (auto first = normalsAt.begin(); first != normalsAt.end();) {
+        const Normal& normal = first->second;
+        const auto last = std::find_if(first, normalsAt.end(),
+                                       [&](const auto& e) { return e.first != first->first; });
+        const bool bends =
+            std::any_of(first, last, [&normal](const auto& e) { return e.second != normal; });
+        if (bends || last - first == 1) {
+            mesh.creases_.push_back({pointOf(pointAt(first->first >> kPointBits)),
+                                     pointOf(pointAt(first->first & kPointMask))});
+        }
+        first = last;
     }
     mesh.size_ = {double(model.sizeX()), double(model.sizeY()), double(model.sizeZ())};
     mesh.front_ = frontTarget(model);
