@@ -231,11 +231,12 @@ QImage Picture::draw(const Mesh& mesh, bool firstAngle) {
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(kSupersample, kSupersample);
     p.setPen(QPen(Drawing::Ink, 1.0, Qt::SolidLine, Qt::RoundCap));
-    for (const Mesh::Edge& edge : mesh.edgesSeenAlong(layout.basis.forward)) {
-        for (const Projector::Stretch& s : projector.stretchesOf(edge)) {
-            if (s.visible)
-                p.drawLine(s.from, s.to);
-        }
+    std::vector<Projector::Stretch> stretches;
+    for (const Mesh::Edge& edge : mesh.edgesSeenAlong(layout.basis.forward))
+        projector.stretchesOf(edge, stretches);
+    for (const Projector::Stretch& s : stretches) {
+        if (s.visible)
+            p.drawLine(s.from, s.to);
     }
     drawArrow(p, layout.arrow);
     drawSymbol(p, kSymbolCentre, firstAngle);

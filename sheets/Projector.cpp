@@ -1,6 +1,7 @@
 #include "Projector.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <mutex>
@@ -47,12 +48,15 @@ int runStart(const Linear& weight, double cy, double estimate, int from, int to,
     return px;
 }
 
-// The pixels of row cy, between x0 and x1, whose centres all three weights keep.
-std::pair<int, int> rowSpan(const std::array<Linear, 3>& weights, double cy, int x0, int x1) {
+// The pixels of row cy, between x0 and x1, whose centres all three weights keep; inverse holds
+// 1 / a of each weight.
+std::pair<int, int> rowSpan(const std::array<Linear, 3>& weights,
+                            const std::array<double, 3>& inverse, double cy, int x0, int x1) {
     int first = x0, last = x1;
-    for (const Linear& w : weights) {
+    for (std::size_t i = 0; i < 3; ++i) {
+        const Linear& w = weights[i];
         // Near where the weight crosses the threshold, as a pixel index: the tests settle it.
-        const double cross = (kInside - w.b * cy - w.c) / w.a - 0.5;
+        const double cross = (kInside - w.b * cy - w.c) * inverse[i] - 0.5;
         if (w.a > 0)
             first = std::max(first, runStart(w, cy, cross, x0, x1, 1));
         else if (w.a < 0)
@@ -62,6 +66,57 @@ std::pair<int, int> rowSpan(const std::array<Linear, 3>& weights, double cy, int
     }
     return {first, last};
 }
+
+} // namespace
+
+template <bool FixedX, bool FixedY>
+void Projector::sampleInside(const Line& line, double margin, const double* fraction, int samples,
+                             char* seen) const {
+    const double supersample = supersample_;
+    const double* const depths = depth_.data();
+    const int width = width_;
+    const int fixedX = floorInt(line.from.x() * supersample);
+    const int fixedY = floorInt(line.from.y() * supersample);
+    for (int i = 0; i <= samples; ++i) {
+        const double t = fraction[i];
+        const int px = FixedX ? fixedX : floorInt((line.from.x() + line.dx * t) * supersample);
+        const int py = FixedY ? fixedY : floorInt((line.from.y() + line.dy * t) * supersample);
+        seen[i] = line.depth + line.dDepth * t <= depths[std::ptrdiff_t(py) * width + px] + margin;
+    }
+}
+
+void Projector::sampleOnBuffer(const Line& line, double margin, const double* fraction, int samples,
+                               char* seen) const {
+    const double supersample = supersample_;
+    const auto pixelAt = [&](double t) {
+        return QPoint(floorInt((line.from.x() + line.dx * t) * supersample),
+                      floorInt((line.from.y() + line.dy * t) * supersample));
+    };
+    const auto inPicture = [&](QPoint p) {
+        return p.x() >= 0 && p.y() >= 0 && p.x() < width_ && p.y() < height_;
+    };
+    // Pixels move one way along a line (every rounding step is monotonic): its two ends tell
+    // whether all its samples fall in the picture.
+    if (inPicture(pixelAt(fraction[0])) && inPicture(pixelAt(fraction[samples]))) {
+        // Along an upright or level line one coordinate stays as it is: adding nought times t
+        // changes no bit, so it is not worked out again.
+        if (line.dx == 0)
+            sampleInside<true, false>(line, margin, fraction, samples, seen);
+        else if (line.dy == 0)
+            sampleInside<false, true>(line, margin, fraction, samples, seen);
+        else
+            sampleInside<false, false>(line, margin, fraction, samples, seen);
+        return;
+    }
+    for (int i = 0; i <= samples; ++i) {
+        const double t = fraction[i];
+        const QPoint p = pixelAt(t);
+        seen[i] = !inPicture(p) || line.depth + line.dDepth * t <=
+                                       depth_[std::size_t(p.y() * width_ + p.x())] + margin;
+    }
+}
+
+namespace {
 
 // Depth buffers are large and made many times over: fresh pages from the system cost more than
 // the drawing on them, so the buffers of a projection done with serve the next, on any thread.
@@ -102,6 +157,24 @@ private:
     std::vector<Buffers> kept_;
 };
 
+// i / samples for i from 0 to samples, the same bits as dividing each time. Edges of a few lengths
+// make most of a drawing, so the last ones are kept.
+const double* fractions(int samples) {
+    struct Kept {
+        int samples = -1;
+        std::vector<double> values;
+    };
+    thread_local std::array<Kept, 16> kept;
+    Kept& slot = kept[std::size_t(samples) % kept.size()];
+    if (slot.samples != samples) {
+        slot.values.resize(std::size_t(samples) + 1);
+        for (int i = 0; i <= samples; ++i)
+            slot.values[std::size_t(i)] = double(i) / samples;
+        slot.samples = samples;
+    }
+    return slot.values.data();
+}
+
 BufferStock& stock() {
     static BufferStock buffers;
     return buffers;
@@ -109,8 +182,16 @@ BufferStock& stock() {
 
 } // namespace
 
+// A triangle as the buffer sees it.
+struct Projector::Flat {
+    std::array<Linear, 3> weight;  // each corner's weight at a point
+    std::array<double, 3> inverse; // 1 / a of each weight, to find where it crosses a row
+    Linear z;                      // the depth at a point
+    int x0, x1, y0, y1;            // the pixels it may cover
+};
+
 Projector::Projector(const Mesh& mesh, const Basis& basis, double scale, QPointF origin,
-                     QSize picture, int supersample)
+                     QSize picture, int supersample, Keep keep)
     : basis_(basis), scale_(scale), origin_(origin), supersample_(supersample),
       width_(picture.width() * supersample), height_(picture.height() * supersample) {
     const std::size_t size = std::size_t(width_ * height_);
@@ -118,9 +199,19 @@ Projector::Projector(const Mesh& mesh, const Basis& basis, double scale, QPointF
     depth_ = std::move(buffers.depth);
     owner_ = std::move(buffers.owner);
     depth_.assign(size, kFar);
-    owner_.assign(size, -1);
-    for (std::size_t t = 0; t < mesh.triangles().size(); ++t)
-        rasterize(mesh.triangles()[t], int(t));
+    if (keep == Keep::Depth)
+        owner_.clear();
+    else
+        owner_.assign(size, -1);
+    Flat flat;
+    for (std::size_t t = 0; t < mesh.triangles().size(); ++t) {
+        if (!flatten(mesh.triangles()[t], flat))
+            continue;
+        if (keep == Keep::Depth)
+            fill<false>(flat, int(t));
+        else
+            fill<true>(flat, int(t));
+    }
 }
 
 Projector::~Projector() {
@@ -135,10 +226,10 @@ double Projector::depth(const Vec3& p) const {
     return dot(p, basis_.forward);
 }
 
-void Projector::rasterize(const Mesh::Triangle& triangle, int index) {
+bool Projector::flatten(const Mesh::Triangle& triangle, Flat& flat) const {
     // The mesh is closed: a face turned away from the eye always lies behind one turned to it.
     if (dot(triangle.normal, basis_.forward) > -1e-9)
-        return;
+        return false;
     std::array<QPointF, 3> s;
     std::array<double, 3> d;
     for (int i = 0; i < 3; ++i) {
@@ -149,32 +240,38 @@ void Projector::rasterize(const Mesh::Triangle& triangle, int index) {
     const double area = (s[1].x() - s[0].x()) * (s[2].y() - s[0].y()) -
                         (s[2].x() - s[0].x()) * (s[1].y() - s[0].y());
     if (std::abs(area) < 1e-9)
-        return; // seen edge-on
-    // Each corner's weight at a point.
-    std::array<Linear, 3> weight;
+        return false; // seen edge-on
+    std::array<Linear, 3>& weight = flat.weight;
     for (std::size_t i = 0; i < 3; ++i) {
         const QPointF& p = s[(i + 1) % 3];
         const QPointF& q = s[(i + 2) % 3];
         weight[i] = {(p.y() - q.y()) / area, (q.x() - p.x()) / area,
                      (p.x() * q.y() - q.x() * p.y()) / area};
+        flat.inverse[i] = weight[i].a != 0 ? 1 / weight[i].a : 0;
     }
     const Linear z{weight[0].a * d[0] + weight[1].a * d[1] + weight[2].a * d[2],
                    weight[0].b * d[0] + weight[1].b * d[1] + weight[2].b * d[2],
                    weight[0].c * d[0] + weight[1].c * d[1] + weight[2].c * d[2]};
-    const int x0 = std::max(0, int(std::floor(std::min({s[0].x(), s[1].x(), s[2].x()}))));
-    const int x1 = std::min(width_ - 1, int(std::ceil(std::max({s[0].x(), s[1].x(), s[2].x()}))));
-    const int y0 = std::max(0, int(std::floor(std::min({s[0].y(), s[1].y(), s[2].y()}))));
-    const int y1 = std::min(height_ - 1, int(std::ceil(std::max({s[0].y(), s[1].y(), s[2].y()}))));
-    for (int py = y0; py <= y1; ++py) {
+    flat.z = z;
+    flat.x0 = std::max(0, int(std::floor(std::min({s[0].x(), s[1].x(), s[2].x()}))));
+    flat.x1 = std::min(width_ - 1, int(std::ceil(std::max({s[0].x(), s[1].x(), s[2].x()}))));
+    flat.y0 = std::max(0, int(std::floor(std::min({s[0].y(), s[1].y(), s[2].y()}))));
+    flat.y1 = std::min(height_ - 1, int(std::ceil(std::max({s[0].y(), s[1].y(), s[2].y()}))));
+    return true;
+}
+
+template <bool KeepOwner> void Projector::fill(const Flat& flat, int index) {
+    for (int py = flat.y0; py <= flat.y1; ++py) {
         const double cy = py + 0.5;
-        const auto [first, last] = rowSpan(weight, cy, x0, x1);
+        const auto [first, last] = rowSpan(flat.weight, flat.inverse, cy, flat.x0, flat.x1);
+        double* const row = depth_.data() + std::ptrdiff_t(py) * width_;
         for (int px = first; px <= last; ++px) {
             const double cx = px + 0.5;
-            const double depthHere = z.at(cx, cy);
-            const std::size_t at = std::size_t(py * width_ + px);
-            if (depthHere < depth_[at]) {
-                depth_[at] = depthHere;
-                owner_[at] = index;
+            const double depthHere = flat.z.at(cx, cy);
+            if (depthHere < row[px]) {
+                row[px] = depthHere;
+                if constexpr (KeepOwner)
+                    owner_[std::size_t(py * width_ + px)] = index;
             }
         }
     }
@@ -197,48 +294,52 @@ double Projector::bufferDepthAt(QPointF point, int reach) const {
 int Projector::triangleAt(QPointF point) const {
     const int px = floorInt(point.x() * supersample_);
     const int py = floorInt(point.y() * supersample_);
-    if (px < 0 || py < 0 || px >= width_ || py >= height_)
+    if (owner_.empty() || px < 0 || py < 0 || px >= width_ || py >= height_)
         return -1;
     return owner_[std::size_t(py * width_ + px)];
 }
 
-std::vector<Projector::Stretch> Projector::stretchesOf(const Mesh::Edge& edge) const {
-    const Vec3& a = edge.a;
-    const Vec3& b = edge.b;
-    const QPointF pa = project(a), pb = project(b);
-    const double length = std::hypot(pb.x() - pa.x(), pb.y() - pa.y());
+void Projector::stretchesOf(const Mesh::Edge& edge, std::vector<Stretch>& into) const {
+    const QPointF pa = project(edge.a), pb = project(edge.b);
+    const double dx = pb.x() - pa.x(), dy = pb.y() - pa.y();
+    const double length = std::hypot(dx, dy);
     if (length < 0.05)
-        return {}; // runs along the line of sight
-    const double da = depth(a), db = depth(b);
+        return; // runs along the line of sight
+    const double da = depth(edge.a), dd = depth(edge.b) - da;
     // A surface closer than this to the eye than the edge hides it; the margin covers the depth
     // buffer's steps on sloped faces.
     const double margin = 3.0 / (scale_ * supersample_);
+    const int samples = std::max(2, int(length * supersample_ * 2));
+    // Bytes, not bits: read and written at every sample. Kept from edge to edge, as edges come by
+    // the thousand.
+    thread_local std::vector<char> buffer;
+    buffer.resize(std::size_t(samples + 1));
+    char* const seen = buffer.data();
+    const double* const fraction = fractions(samples);
     // An outline lies where its surface turns edge-on, steeper in depth than the margin allows
     // within a pixel: there the surface beside it does not hide it, whatever lies beyond it.
-    const int reach = edge.outline ? 1 : 0;
-    const int samples = std::max(2, int(length * supersample_ * 2));
-    // Bytes, not bits: read and written at every sample.
-    std::vector<char> seen(std::size_t(samples + 1));
-    for (int i = 0; i <= samples; ++i) {
-        const double t = double(i) / samples;
-        const QPointF p = pa + (pb - pa) * t;
-        seen[std::size_t(i)] = da + (db - da) * t <= bufferDepthAt(p, reach) + margin;
+    if (edge.outline) {
+        for (int i = 0; i <= samples; ++i) {
+            const double t = fraction[i];
+            const QPointF p(pa.x() + dx * t, pa.y() + dy * t);
+            seen[i] = da + dd * t <= bufferDepthAt(p, 1) + margin;
+        }
+    } else {
+        sampleOnBuffer(Line{pa, dx, dy, da, dd}, margin, fraction, samples, seen);
     }
     // Lone samples that disagree with both neighbours are noise of the buffer's grid.
-    for (int i = 1; i < samples; ++i) {
-        if (seen[std::size_t(i - 1)] == seen[std::size_t(i + 1)])
-            seen[std::size_t(i)] = seen[std::size_t(i - 1)];
+    for (int i = 1; i < samples; ++i)
+        seen[i] = seen[i - 1] == seen[i + 1] ? seen[i - 1] : seen[i];
+    const auto at = [&](int i) {
+        const double t = fraction[i];
+        return QPointF(pa.x() + dx * t, pa.y() + dy * t);
+    };
+    for (int start = 0; start <= samples;) {
+        int end = start + 1;
+        while (end <= samples && seen[end] == seen[start])
+            ++end;
+        into.push_back({at(start), at(std::min(end, samples)), seen[start] != 0,
+                        start == 0 && end == samples + 1});
+        start = end;
     }
-    std::vector<Stretch> result;
-    int start = 0;
-    for (int i = 1; i <= samples + 1; ++i) {
-        if (i == samples + 1 || seen[std::size_t(i)] != seen[std::size_t(start)]) {
-            const double t0 = double(start) / samples;
-            const double t1 = double(std::min(i, samples)) / samples;
-            result.push_back({pa + (pb - pa) * t0, pa + (pb - pa) * t1,
-                              seen[std::size_t(start)] != 0, start == 0 && i == samples + 1});
-            start = i;
-        }
-    }
-    return result;
 }

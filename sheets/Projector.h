@@ -24,21 +24,43 @@ public:
         bool whole = false; // the edge from end to end: however short, no speck of the buffer
     };
 
+    // What the buffer holds at each pixel: the depth, and which triangle lies there.
+    enum class Keep { DepthAndTriangles, Depth };
+
     // scale: picture pixels per model unit; origin: where the model's (0,0,0) lands.
     Projector(const Mesh& mesh, const Basis& basis, double scale, QPointF origin, QSize picture,
-              int supersample = 3);
+              int supersample = 3, Keep keep = Keep::DepthAndTriangles);
     ~Projector();
     Projector(const Projector&) = delete;
     Projector& operator=(const Projector&) = delete;
 
     QPointF project(const Vec3& p) const;
     double depth(const Vec3& p) const;
-    // The triangle nearest to the eye at a picture point, or -1 where the background shows.
+    // The triangle nearest to the eye at a picture point, or -1 where the background shows;
+    // only when the triangles are kept.
     int triangleAt(QPointF point) const;
-    std::vector<Stretch> stretchesOf(const Mesh::Edge& edge) const;
+    // Adds the edge's seen and hidden stretches, in order along it, to the list.
+    void stretchesOf(const Mesh::Edge& edge, std::vector<Stretch>& into) const;
 
 private:
-    void rasterize(const Mesh::Triangle& triangle, int index);
+    struct Flat;
+    // The triangle as the buffer sees it; false when it is turned away or seen edge-on.
+    bool flatten(const Mesh::Triangle& triangle, Flat& flat) const;
+    // Draws the triangle's depth where it lies nearer than what the buffer holds.
+    template <bool KeepOwner> void fill(const Flat& flat, int index);
+    // A projected edge: where it starts, how far it goes across the picture and in depth.
+    struct Line {
+        QPointF from;
+        double dx, dy;
+        double depth, dDepth;
+    };
+    // Whether each sample of a line is seen, with a reach of none: straight from the buffer.
+    void sampleOnBuffer(const Line& line, double margin, const double* fraction, int samples,
+                        char* seen) const;
+    // The same for a line whose samples all fall in the picture.
+    template <bool FixedX, bool FixedY>
+    void sampleInside(const Line& line, double margin, const double* fraction, int samples,
+                      char* seen) const;
     // The farthest depth in the buffer within reach (in buffer pixels) of a picture point.
     double bufferDepthAt(QPointF point, int reach) const;
 

@@ -112,12 +112,11 @@ Drawing SheetMaker::drawingOf(const Mesh& mesh, View view, int scale) {
     // Whole pixels, so that the lines fall on the pixel grid.
     const QPointF origin(std::round(ViewSize / 2.0 - bounds.center().x()),
                          std::round(ViewSize / 2.0 - bounds.center().y()));
-    const Projector projector(mesh, basis, scale, origin, QSize(ViewSize, ViewSize), kSupersample);
+    const Projector projector(mesh, basis, scale, origin, QSize(ViewSize, ViewSize), kSupersample,
+                              Projector::Keep::Depth);
     std::vector<Projector::Stretch> stretches;
-    for (const Mesh::Edge& edge : mesh.edgesSeenAlong(basis.forward)) {
-        const auto more = projector.stretchesOf(edge);
-        stretches.insert(stretches.end(), more.begin(), more.end());
-    }
+    for (const Mesh::Edge& edge : mesh.edgesSeenAlong(basis.forward))
+        projector.stretchesOf(edge, stretches);
     return Drawing(stretches);
 }
 
