@@ -19,6 +19,7 @@ LatticePoint mid(const LatticePoint& a, const LatticePoint& b) {
 struct LatticeTriangle {
     Key corners;
     Normal normal; // outward, components -1, 0 or 1
+    int cell;      // of the model, as numbered by cellNumber
 };
 
 class Builder {
@@ -41,9 +42,10 @@ public:
         quarters[std::size_t((m + 3) % 4)] = true;
         square(c, n, quarters);
     }
-    void add(Key corners, Normal n) { triangles.push_back({corners, n}); }
+    void add(Key corners, Normal n) { triangles.push_back({corners, n, cell}); }
 
     std::vector<LatticeTriangle> triangles;
+    int cell = 0; // the cell whose faces are being added
 };
 
 // Turns a cell-local point (0..2 on each axis) a number of quarter turns about the cell's
@@ -107,6 +109,55 @@ int turnsFor(SolidModel::Cell cell) {
     default:
         return 3;
     }
+}
+
+int cellNumber(const SolidModel& model, int x, int y, int z) {
+    return (z * model.sizeY() + y) * model.sizeX() + x;
+}
+
+// The bit of a direction of sight along an axis: +x, -x, +y, -y, +z, -z; -1 for any other.
+int axisBit(const Vec3& forward) {
+    const std::array<Vec3, 6> axes{
+        {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}}};
+    for (std::size_t bit = 0; bit < axes.size(); ++bit) {
+        if (forward.x == axes[bit].x && forward.y == axes[bit].y && forward.z == axes[bit].z)
+            return int(bit);
+    }
+    return -1;
+}
+
+// For each cell, the directions of sight along an axis in which a whole cube lies between the
+// cell and the eye. Seen that way, all the cell's faces lie behind the cube's front, which
+// covers the cell's square of the picture, edges included, a whole unit nearer.
+std::vector<std::uint8_t> cellsBehindCubes(const SolidModel& model) {
+    const int nx = model.sizeX(), ny = model.sizeY(), nz = model.sizeZ();
+    const auto cube = [&](int x, int y, int z) {
+        return model.at(x, y, z) == SolidModel::Cell::Cube;
+    };
+    // Whether a cube lies at the steps from the cell towards the eye, along one axis.
+    const auto anyCube = [&](int from, int to, const auto& cubeAt) {
+        for (int i = from; i < to; ++i) {
+            if (cubeAt(i))
+                return true;
+        }
+        return false;
+    };
+    std::vector<std::uint8_t> behind(std::size_t(nx * ny * nz), 0);
+    for (int z = 0; z < nz; ++z)
+        for (int y = 0; y < ny; ++y)
+            for (int x = 0; x < nx; ++x) {
+                const auto alongX = [&](int i) { return cube(i, y, z); };
+                const auto alongY = [&](int i) { return cube(x, i, z); };
+                const auto alongZ = [&](int i) { return cube(x, y, i); };
+                const std::array<bool, 6> hidden{anyCube(0, x, alongX), anyCube(x + 1, nx, alongX),
+                                                 anyCube(0, y, alongY), anyCube(y + 1, ny, alongY),
+                                                 anyCube(0, z, alongZ), anyCube(z + 1, nz, alongZ)};
+                std::uint8_t bits = 0;
+                for (std::size_t bit = 0; bit < hidden.size(); ++bit)
+                    bits = std::uint8_t(bits | (hidden[bit] ? 1u << bit : 0u));
+                behind[std::size_t(cellNumber(model, x, y, z))] = bits;
+            }
+    return behind;
 }
 
 // A lattice point as one number, ordered as the points are (x first, then y, then z).
@@ -233,6 +284,7 @@ Mesh Mesh::build(const SolidModel& model) {
         for (int y = 0; y < model.sizeY(); ++y)
             for (int x = 0; x < model.sizeX(); ++x) {
                 const SolidModel::Cell cell = model.at(x, y, z);
+                builder.cell = cellNumber(model, x, y, z);
                 if (cell == SolidModel::Cell::Cube)
                     addCube(builder, x, y, z);
                 else if (cell != SolidModel::Cell::Empty)
@@ -261,6 +313,8 @@ Mesh Mesh::build(const SolidModel& model) {
     }
     Mesh mesh;
     mesh.triangles_.reserve(std::size_t(std::count(inside.begin(), inside.end(), false)));
+    mesh.behindCube_.reserve(mesh.triangles_.capacity());
+    const std::vector<std::uint8_t> behind = cellsBehindCubes(model);
     // An edge is drawn where the faces that meet at it do not all lie in one plane.
     std::vector<std::pair<std::uint64_t, Normal>> normalsAt;
     normalsAt.reserve(3 * mesh.triangles_.capacity());
@@ -271,6 +325,7 @@ Mesh Mesh::build(const SolidModel& model) {
         mesh.triangles_.push_back(
             {{pointOf(lt.corners[0]), pointOf(lt.corners[1]), pointOf(lt.corners[2])},
              vectorOf(lt.normal)});
+        mesh.behindCube_.push_back(behind[std::size_t(lt.cell)]);
         for (std::size_t e = 0; e < 3; ++e) {
             const std::uint64_t a = pointCode(lt.corners[e]);
             const std::uint64_t b = pointCode(lt.corners[(e + 1) % 3]);
@@ -360,6 +415,11 @@ Mesh Mesh::quarterTurn() const {
     turned.size_ = {size_.y, size_.x, size_.z};
     turned.front_ = frontTarget(turned.triangles_, turned.size_);
     return turned;
+}
+
+bool Mesh::hiddenAlong(std::size_t triangle, const Vec3& forward) const {
+    const int bit = axisBit(forward);
+    return !behindCube_.empty() && bit >= 0 && (behindCube_[triangle] >> bit & 1) != 0;
 }
 
 std::vector<Mesh::Edge> Mesh::edgesSeenAlong(const Vec3& forward) const {

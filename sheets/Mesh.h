@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 class SolidModel;
@@ -53,6 +54,9 @@ public:
 
     const std::vector<Triangle>& triangles() const { return triangles_; }
     const std::vector<Edge>& creases() const { return creases_; }
+    // Whether the triangle lies behind a whole cube of a block model, seen along the direction:
+    // then it shows nowhere in the picture. Known along the axes only.
+    bool hiddenAlong(std::size_t triangle, const Vec3& forward) const;
     // The creases, and the smooth edges between a face turned to the eye and one turned away.
     std::vector<Edge> edgesSeenAlong(const Vec3& forward) const;
     // The far corner of the bounding box.
@@ -70,6 +74,9 @@ private:
     std::vector<Triangle> triangles_;
     std::vector<Edge> creases_;
     std::vector<Smooth> smooth_;
+    // Of each triangle of a block model, the directions of sight along an axis in which a
+    // whole cube hides it, one bit each for +x, -x, +y, -y, +z, -z; empty for surfaces.
+    std::vector<std::uint8_t> behindCube_;
     Vec3 size_;
     Vec3 front_;
 };

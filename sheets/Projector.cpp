@@ -205,7 +205,8 @@ Projector::Projector(const Mesh& mesh, const Basis& basis, double scale, QPointF
         owner_.assign(size, -1);
     Flat flat;
     for (std::size_t t = 0; t < mesh.triangles().size(); ++t) {
-        if (!flatten(mesh.triangles()[t], flat))
+        // Such a triangle would not change a pixel of the buffer.
+        if (mesh.hiddenAlong(t, basis.forward) || !flatten(mesh.triangles()[t], flat))
             continue;
         if (keep == Keep::Depth)
             fill<false>(flat, int(t));

@@ -98,6 +98,7 @@ class TestSheetDrawing : public QObject {
     Q_OBJECT
 
 private slots:
+    void trianglesBehindCubesChangeNoView();
     void stretchesOnOneLineMakeOneRun_data();
     void stretchesOnOneLineMakeOneRun();
     void hiddenRunsAreDashedEndToEndAndSeenRunsAreWhole_data();
@@ -336,6 +337,41 @@ void TestSheetDrawing::arrowPointsAtTheFrontFaceAlongTheFrontView() {
     for (const double along : {0.2, 0.5})
         QVERIFY(redNear(arrow.pointAt(along), 1) > 0);
     QVERIFY(redNear(arrow.pointAt(-6 / arrow.length()), 4) >= 10);
+}
+
+void TestSheetDrawing::trianglesBehindCubesChangeNoView() {
+    // Every kind of cell mixed through five layers: cubes stand in front of every kind.
+    const QString kinds = QStringLiteral("XX.>X<vX^");
+    QString text;
+    for (int z = 0; z < 5; ++z) {
+        text += QStringLiteral("capa\n");
+        for (int r = 0; r < 5; ++r) {
+            for (int c = 0; c < 5; ++c)
+                text += kinds[(c * 7 + r * 13 + z * 5) % kinds.size()];
+            text += QLatin1Char('\n');
+        }
+    }
+    const Mesh mesh = Mesh::build(SolidModel::parse(text));
+    // Turned all the way round: the same triangles, not knowing which lie behind cubes.
+    const Mesh plain = mesh.quarterTurn().quarterTurn().quarterTurn().quarterTurn();
+    const Vec3 axes[] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+    for (const Vec3& forward : axes) {
+        int hidden = 0;
+        for (std::size_t t = 0; t < mesh.triangles().size(); ++t) {
+            hidden += mesh.hiddenAlong(t, forward) ? 1 : 0;
+            QVERIFY(!plain.hiddenAlong(t, forward));
+        }
+        QVERIFY2(hidden > 20, qPrintable(QString::number(hidden)));
+    }
+    const int scale = SheetMaker::scaleFor(mesh);
+    const auto painted = [&](const Mesh& m, SheetMaker::View view) {
+        QImage image(SheetMaker::ViewSize, SheetMaker::ViewSize, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        SheetMaker::drawingOf(m, view, scale).paint(image);
+        return image;
+    };
+    for (const SheetMaker::View view : SheetMaker::FirstAngle)
+        QCOMPARE(painted(mesh, view), painted(plain, view));
 }
 
 QTEST_MAIN(TestSheetDrawing)
