@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <future>
 #include <initializer_list>
 #include <vector>
 
@@ -75,10 +76,14 @@ int main(int argc, char** argv) {
                 kRuns);
     std::printf("  SheetMaker::make (12 views, pictures A and B, twin check): %.2f ms\n",
                 medianMs([&] { SheetMaker::make(objects[0], objects[1]); }));
+    // Both objects at once, as the editor makes them.
     std::printf("    of which the twelve views (meshes, drawings, panels):    %.2f ms\n",
                 medianMs([&] {
-                    SheetMaker::viewsOf(Mesh::build(objects[0]), true);
+                    auto first = std::async(std::launch::async, [&] {
+                        return SheetMaker::viewsOf(Mesh::build(objects[0]), true);
+                    });
                     SheetMaker::viewsOf(Mesh::build(objects[1]), false);
+                    first.get();
                 }));
     std::printf("    of which the two pictures (Picture::draw):                %.2f ms\n",
                 medianMs([&] {

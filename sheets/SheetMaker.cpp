@@ -12,10 +12,14 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cmath>
+#include <exception>
+#include <functional>
 #include <future>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -66,6 +70,38 @@ QImage paintedView(const Drawing& drawing) {
     }
     drawing.paint(image);
     return image;
+}
+
+// Runs work(0) to work(count - 1) on as many threads as there are cores, the calling thread
+// among them, each taking the next task when done: no thread started per task, and each core
+// keeps drawing in the depth buffer it already has in its cache.
+void spread(int count, const std::function<void(int)>& work) {
+    std::atomic<int> next{0};
+    const auto worker = [&] {
+        for (int task = next++; task < count; task = next++)
+            work(task);
+    };
+    const int threads = std::clamp(int(std::thread::hardware_concurrency()), 1, count);
+    std::vector<std::future<void>> helpers;
+    for (int t = 1; t < threads; ++t)
+        helpers.push_back(std::async(std::launch::async, worker));
+    std::exception_ptr failure;
+    try {
+        worker();
+    } catch (...) {
+        failure = std::current_exception();
+        next = count; // the helpers stop at their next task
+    }
+    for (auto& helper : helpers) {
+        try {
+            helper.get();
+        } catch (...) {
+            if (!failure)
+                failure = std::current_exception();
+        }
+    }
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 SafeFile::Content bmpFile(const QImage& image, const QString& path) {
@@ -125,32 +161,41 @@ SheetMaker::Sheet SheetMaker::make(const SolidModel& first, const SolidModel& se
 }
 
 SheetMaker::Sheet SheetMaker::make(const Mesh& first, const Mesh& second) {
-    return make(crossOf(first, true), crossOf(second, false));
+    auto firstCross = std::async(std::launch::async, [&] { return crossOf(first, true); });
+    const Cross secondCross = crossOf(second, false);
+    return make(firstCross.get(), secondCross);
 }
 
 SheetMaker::Cross SheetMaker::crossOf(const Mesh& mesh, bool firstAngle) {
-    // Views and picture are each a depth buffer of their own: they are made side by side.
-    auto picture = std::async(std::launch::async, [&] { return Picture::draw(mesh, firstAngle); });
-    Cross cross = viewsOf(mesh, firstAngle);
-    cross.picture = picture.get();
-    return cross;
+    return crossOf(mesh, firstAngle, true);
 }
 
 SheetMaker::Cross SheetMaker::viewsOf(const Mesh& mesh, bool firstAngle) {
+    return crossOf(mesh, firstAngle, false);
+}
+
+SheetMaker::Cross SheetMaker::crossOf(const Mesh& mesh, bool firstAngle, bool withPicture) {
     const int scale = scaleFor(mesh);
-    std::vector<std::future<Drawing>> pending;
-    for (const View view : firstAngle ? FirstAngle : ThirdAngle) {
-        pending.push_back(std::async(
-            std::launch::async, [&mesh, view, scale] { return drawingOf(mesh, view, scale); }));
-    }
+    const std::array<View, 6>& views = firstAngle ? FirstAngle : ThirdAngle;
     Cross cross;
+    cross.drawings.resize(views.size(), Drawing({}));
+    std::array<QImage, 6> panels;
+    // The picture, the longest task, first, so that the views fill the other cores meanwhile.
+    const int first = withPicture ? -1 : 0;
+    spread(int(views.size()) - first, [&](int task) {
+        const int panel = task + first;
+        if (panel < 0) {
+            cross.picture = Picture::draw(mesh, firstAngle);
+            return;
+        }
+        const std::size_t at = std::size_t(panel);
+        cross.drawings[at] = drawingOf(mesh, views[at], scale);
+        panels[at] = paintedView(cross.drawings[at]);
+    });
     cross.views = QImage(6 * ViewSize, ViewSize, QImage::Format_RGB32);
     QPainter p(&cross.views);
-    for (auto& drawing : pending) {
-        cross.drawings.push_back(drawing.get());
-        p.drawImage(int(cross.drawings.size() - 1) * ViewSize, 0,
-                    paintedView(cross.drawings.back()));
-    }
+    for (std::size_t i = 0; i < panels.size(); ++i)
+        p.drawImage(int(i) * ViewSize, 0, panels[i]);
     return cross;
 }
 

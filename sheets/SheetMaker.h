@@ -64,4 +64,7 @@ public:
     // Writes NAME.bmp, NAMEA.bmp and NAMEB.bmp into the folder, all three or none, the old ones
     // kept on failure; raises std::runtime_error or AppError.
     static void write(const Sheet& sheet, const QString& folder, const QString& name);
+
+private:
+    static Cross crossOf(const Mesh& mesh, bool firstAngle, bool withPicture);
 };
