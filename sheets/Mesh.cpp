@@ -62,16 +62,25 @@ Normal turned(Normal n, int turns) {
     return n;
 }
 
-void addCube(Builder& b, int x, int y, int z) {
+// A cube's faces, but those against another cube: the two would only cancel out.
+void addCube(Builder& b, const SolidModel& model, int x, int y, int z) {
     const auto P = [&](int dx, int dy, int dz) {
         return LatticePoint{2 * (x + dx), 2 * (y + dy), 2 * (z + dz)};
     };
-    b.fullSquare({P(0, 0, 0), P(1, 0, 0), P(1, 1, 0), P(0, 1, 0)}, {0, 0, -1});
-    b.fullSquare({P(0, 0, 1), P(1, 0, 1), P(1, 1, 1), P(0, 1, 1)}, {0, 0, 1});
-    b.fullSquare({P(0, 0, 0), P(1, 0, 0), P(1, 0, 1), P(0, 0, 1)}, {0, -1, 0});
-    b.fullSquare({P(0, 1, 0), P(1, 1, 0), P(1, 1, 1), P(0, 1, 1)}, {0, 1, 0});
-    b.fullSquare({P(0, 0, 0), P(0, 1, 0), P(0, 1, 1), P(0, 0, 1)}, {-1, 0, 0});
-    b.fullSquare({P(1, 0, 0), P(1, 1, 0), P(1, 1, 1), P(1, 0, 1)}, {1, 0, 0});
+    const auto face = [&](const std::array<LatticePoint, 4>& corners, Normal n) {
+        const int nx = x + n[0], ny = y + n[1], nz = z + n[2];
+        const bool againstCube = nx >= 0 && ny >= 0 && nz >= 0 && nx < model.sizeX() &&
+                                 ny < model.sizeY() && nz < model.sizeZ() &&
+                                 model.at(nx, ny, nz) == SolidModel::Cell::Cube;
+        if (!againstCube)
+            b.fullSquare(corners, n);
+    };
+    face({P(0, 0, 0), P(1, 0, 0), P(1, 1, 0), P(0, 1, 0)}, {0, 0, -1});
+    face({P(0, 0, 1), P(1, 0, 1), P(1, 1, 1), P(0, 1, 1)}, {0, 0, 1});
+    face({P(0, 0, 0), P(1, 0, 0), P(1, 0, 1), P(0, 0, 1)}, {0, -1, 0});
+    face({P(0, 1, 0), P(1, 1, 0), P(1, 1, 1), P(0, 1, 1)}, {0, 1, 0});
+    face({P(0, 0, 0), P(0, 1, 0), P(0, 1, 1), P(0, 0, 1)}, {-1, 0, 0});
+    face({P(1, 0, 0), P(1, 1, 0), P(1, 1, 1), P(1, 0, 1)}, {1, 0, 0});
 }
 
 // A wedge going down towards +x, turned into place: high face at x = 0, slope to x = 2.
@@ -286,7 +295,7 @@ Mesh Mesh::build(const SolidModel& model) {
                 const SolidModel::Cell cell = model.at(x, y, z);
                 builder.cell = cellNumber(model, x, y, z);
                 if (cell == SolidModel::Cell::Cube)
-                    addCube(builder, x, y, z);
+                    addCube(builder, model, x, y, z);
                 else if (cell != SolidModel::Cell::Empty)
                     addWedge(builder, x, y, z, turnsFor(cell));
             }
@@ -417,9 +426,14 @@ Mesh Mesh::quarterTurn() const {
     return turned;
 }
 
-bool Mesh::hiddenAlong(std::size_t triangle, const Vec3& forward) const {
+std::vector<bool> Mesh::hiddenAlong(const Vec3& forward) const {
     const int bit = axisBit(forward);
-    return !behindCube_.empty() && bit >= 0 && (behindCube_[triangle] >> bit & 1) != 0;
+    if (behindCube_.empty() || bit < 0)
+        return {};
+    std::vector<bool> hidden(behindCube_.size());
+    for (std::size_t t = 0; t < hidden.size(); ++t)
+        hidden[t] = (behindCube_[t] >> bit & 1) != 0;
+    return hidden;
 }
 
 std::vector<Mesh::Edge> Mesh::edgesSeenAlong(const Vec3& forward) const {

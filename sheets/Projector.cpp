@@ -204,9 +204,10 @@ Projector::Projector(const Mesh& mesh, const Basis& basis, double scale, QPointF
     else
         owner_.assign(size, -1);
     Flat flat;
+    // Such triangles would not change a pixel of the buffer.
+    const std::vector<bool> hidden = mesh.hiddenAlong(basis.forward);
     for (std::size_t t = 0; t < mesh.triangles().size(); ++t) {
-        // Such a triangle would not change a pixel of the buffer.
-        if (mesh.hiddenAlong(t, basis.forward) || !flatten(mesh.triangles()[t], flat))
+        if ((!hidden.empty() && hidden[t]) || !flatten(mesh.triangles()[t], flat))
             continue;
         if (keep == Keep::Depth)
             fill<false>(flat, int(t));

@@ -6,6 +6,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -356,12 +357,10 @@ void TestSheetDrawing::trianglesBehindCubesChangeNoView() {
     const Mesh plain = mesh.quarterTurn().quarterTurn().quarterTurn().quarterTurn();
     const Vec3 axes[] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
     for (const Vec3& forward : axes) {
-        int hidden = 0;
-        for (std::size_t t = 0; t < mesh.triangles().size(); ++t) {
-            hidden += mesh.hiddenAlong(t, forward) ? 1 : 0;
-            QVERIFY(!plain.hiddenAlong(t, forward));
-        }
-        QVERIFY2(hidden > 20, qPrintable(QString::number(hidden)));
+        const std::vector<bool> hidden = mesh.hiddenAlong(forward);
+        QVERIFY(plain.hiddenAlong(forward).empty());
+        const auto count = std::count(hidden.begin(), hidden.end(), true);
+        QVERIFY2(count > 20, qPrintable(QString::number(count)));
     }
     const int scale = SheetMaker::scaleFor(mesh);
     const auto painted = [&](const Mesh& m, SheetMaker::View view) {
