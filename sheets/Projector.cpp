@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <mutex>
 #include <utility>
@@ -30,20 +31,18 @@ struct Linear {
     double at(double x, double y) const { return a * x + b * y + c; }
 };
 
-bool inside(const Linear& weight, int px, double cy) {
-    return !(weight.at(px + 0.5, cy) < kInside);
-}
-
 // Along a row the computed weight never falls as x moves towards the corner's side (every
 // rounding step is monotonic), so the pixels it keeps are one run. Walking from `from` to `to` by
 // `step`, they are those from the returned one on (to + step when none): found from an estimate
 // and a few exact tests, exactly the pixels the test of each one would keep.
-int runStart(const Linear& weight, double cy, double estimate, int from, int to, int step) {
+template <typename Keeps>
+inline __attribute__((always_inline)) int runStart(const Keeps& keeps, double estimate, int from,
+                                                   int to, int step) {
     const double low = std::min(from, to + step), high = std::max(from, to + step);
     int px = int(std::clamp(estimate, low, high));
-    while (px != from && inside(weight, px - step, cy))
+    while (px != from && keeps(px - step))
         px -= step;
-    while (px != to + step && !inside(weight, px, cy))
+    while (px != to + step && !keeps(px))
         px += step;
     return px;
 }
@@ -53,15 +52,17 @@ int runStart(const Linear& weight, double cy, double estimate, int from, int to,
 std::pair<int, int> rowSpan(const std::array<Linear, 3>& weights,
                             const std::array<double, 3>& inverse, double cy, int x0, int x1) {
     int first = x0, last = x1;
-    for (std::size_t i = 0; i < 3; ++i) {
+    for (std::size_t i = 0; i < 3 && first <= last; ++i) {
         const Linear& w = weights[i];
+        const double by = w.b * cy; // the same bits as within a * x + b * y + c
+        const auto keeps = [&w, by](int px) { return !(w.a * (px + 0.5) + by + w.c < kInside); };
         // Near where the weight crosses the threshold, as a pixel index: the tests settle it.
-        const double cross = (kInside - w.b * cy - w.c) * inverse[i] - 0.5;
+        const double cross = (kInside - by - w.c) * inverse[i] - 0.5;
         if (w.a > 0)
-            first = std::max(first, runStart(w, cy, cross, x0, x1, 1));
+            first = std::max(first, runStart(keeps, cross, x0, x1, 1));
         else if (w.a < 0)
-            last = std::min(last, runStart(w, cy, cross, x1, x0, -1));
-        else if (!inside(w, x0, cy))
+            last = std::min(last, runStart(keeps, cross, x1, x0, -1));
+        else if (!keeps(x0))
             return {x0, x0 - 1};
     }
     return {first, last};
@@ -72,16 +73,20 @@ std::pair<int, int> rowSpan(const std::array<Linear, 3>& weights,
 template <bool FixedX, bool FixedY>
 void Projector::sampleInside(const Line& line, double margin, const double* fraction, int samples,
                              char* seen) const {
+    // Copied out, as the writes through `seen` could otherwise change them for the compiler.
     const double supersample = supersample_;
     const double* const depths = depth_.data();
     const int width = width_;
-    const int fixedX = floorInt(line.from.x() * supersample);
-    const int fixedY = floorInt(line.from.y() * supersample);
+    const double x0 = line.from.x(), y0 = line.from.y(), dx = line.dx, dy = line.dy;
+    const double depth = line.depth, dDepth = line.dDepth;
+    // Every sample falls in the picture, so no coordinate is negative and truncating floors it.
+    const int fixedX = int(x0 * supersample);
+    const int fixedY = int(y0 * supersample);
     for (int i = 0; i <= samples; ++i) {
         const double t = fraction[i];
-        const int px = FixedX ? fixedX : floorInt((line.from.x() + line.dx * t) * supersample);
-        const int py = FixedY ? fixedY : floorInt((line.from.y() + line.dy * t) * supersample);
-        seen[i] = line.depth + line.dDepth * t <= depths[std::ptrdiff_t(py) * width + px] + margin;
+        const int px = FixedX ? fixedX : int((x0 + dx * t) * supersample);
+        const int py = FixedY ? fixedY : int((y0 + dy * t) * supersample);
+        seen[i] = depth + dDepth * t <= depths[std::ptrdiff_t(py) * width + px] + margin;
     }
 }
 
@@ -329,13 +334,18 @@ void Projector::stretchesOf(const Mesh::Edge& edge, std::vector<Stretch>& into) 
     } else {
         sampleOnBuffer(Line{pa, dx, dy, da, dd}, margin, fraction, samples, seen);
     }
-    // Lone samples that disagree with both neighbours are noise of the buffer's grid.
-    for (int i = 1; i < samples; ++i)
-        seen[i] = seen[i - 1] == seen[i + 1] ? seen[i - 1] : seen[i];
     const auto at = [&](int i) {
         const double t = fraction[i];
         return QPointF(pa.x() + dx * t, pa.y() + dy * t);
     };
+    // Most edges are seen, or hidden, from end to end.
+    if (!std::memchr(seen, seen[0] ? 0 : 1, std::size_t(samples) + 1)) {
+        into.push_back({at(0), at(samples), seen[0] != 0, true});
+        return;
+    }
+    // Lone samples that disagree with both neighbours are noise of the buffer's grid.
+    for (int i = 1; i < samples; ++i)
+        seen[i] = seen[i - 1] == seen[i + 1] ? seen[i - 1] : seen[i];
     for (int start = 0; start <= samples;) {
         int end = start + 1;
         while (end <= samples && seen[end] == seen[start])
