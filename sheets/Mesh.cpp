@@ -62,17 +62,43 @@ Normal turned(Normal n, int turns) {
     return n;
 }
 
-// A cube's faces, but those against another cube: the two would only cancel out.
+int turnsFor(SolidModel::Cell cell) {
+    switch (cell) {
+    case SolidModel::Cell::WedgeDownRight:
+        return 0;
+    case SolidModel::Cell::WedgeDownFront:
+        return 1;
+    case SolidModel::Cell::WedgeDownLeft:
+        return 2;
+    default:
+        return 3;
+    }
+}
+
+// Whether a cell has a whole square face on the side the normal points to.
+bool wholeFace(SolidModel::Cell cell, const Normal& side) {
+    if (cell == SolidModel::Cell::Empty)
+        return false;
+    if (cell == SolidModel::Cell::Cube)
+        return true;
+    const int turns = turnsFor(cell);
+    return side == turned(Normal{0, 0, -1}, turns) || side == turned(Normal{-1, 0, 0}, turns);
+}
+
+// Whether the whole square face of cell (x, y, z) on the side n lies against a whole face of
+// the next cell: the two would only cancel out, so neither is made.
+bool againstWholeFace(const SolidModel& model, int x, int y, int z, const Normal& n) {
+    const int nx = x + n[0], ny = y + n[1], nz = z + n[2];
+    return nx >= 0 && ny >= 0 && nz >= 0 && nx < model.sizeX() && ny < model.sizeY() &&
+           nz < model.sizeZ() && wholeFace(model.at(nx, ny, nz), Normal{-n[0], -n[1], -n[2]});
+}
+
 void addCube(Builder& b, const SolidModel& model, int x, int y, int z) {
     const auto P = [&](int dx, int dy, int dz) {
         return LatticePoint{2 * (x + dx), 2 * (y + dy), 2 * (z + dz)};
     };
     const auto face = [&](const std::array<LatticePoint, 4>& corners, Normal n) {
-        const int nx = x + n[0], ny = y + n[1], nz = z + n[2];
-        const bool againstCube = nx >= 0 && ny >= 0 && nz >= 0 && nx < model.sizeX() &&
-                                 ny < model.sizeY() && nz < model.sizeZ() &&
-                                 model.at(nx, ny, nz) == SolidModel::Cell::Cube;
-        if (!againstCube)
+        if (!againstWholeFace(model, x, y, z, n))
             b.fullSquare(corners, n);
     };
     face({P(0, 0, 0), P(1, 0, 0), P(1, 1, 0), P(0, 1, 0)}, {0, 0, -1});
@@ -84,15 +110,19 @@ void addCube(Builder& b, const SolidModel& model, int x, int y, int z) {
 }
 
 // A wedge going down towards +x, turned into place: high face at x = 0, slope to x = 2.
-void addWedge(Builder& b, int x, int y, int z, int turns) {
+void addWedge(Builder& b, const SolidModel& model, int x, int y, int z, int turns) {
     const LatticePoint origin{2 * x, 2 * y, 2 * z};
     const auto P = [&](int lx, int ly, int lz) {
         const LatticePoint t = turned(LatticePoint{lx, ly, lz}, turns);
         return LatticePoint{origin.x + t.x, origin.y + t.y, origin.z + t.z};
     };
     const auto N = [&](Normal n) { return turned(n, turns); };
-    b.fullSquare({P(0, 0, 0), P(2, 0, 0), P(2, 2, 0), P(0, 2, 0)}, N({0, 0, -1}));
-    b.fullSquare({P(0, 0, 0), P(0, 2, 0), P(0, 2, 2), P(0, 0, 2)}, N({-1, 0, 0}));
+    const auto face = [&](const std::array<LatticePoint, 4>& corners, Normal n) {
+        if (!againstWholeFace(model, x, y, z, n))
+            b.fullSquare(corners, n);
+    };
+    face({P(0, 0, 0), P(2, 0, 0), P(2, 2, 0), P(0, 2, 0)}, N({0, 0, -1}));
+    face({P(0, 0, 0), P(0, 2, 0), P(0, 2, 2), P(0, 0, 2)}, N({-1, 0, 0}));
     // Side triangles: right angle at the foot of the high face.
     b.halfSquare({P(0, 0, 0), P(2, 0, 0), P(2, 0, 2), P(0, 0, 2)}, N({0, -1, 0}), 0);
     b.halfSquare({P(0, 2, 0), P(2, 2, 0), P(2, 2, 2), P(0, 2, 2)}, N({0, 1, 0}), 0);
@@ -105,19 +135,6 @@ void addWedge(Builder& b, int x, int y, int z, int turns) {
     b.add({top0, mid1, mid0}, slope);
     b.add({mid0, mid1, low1}, slope);
     b.add({mid0, low1, low0}, slope);
-}
-
-int turnsFor(SolidModel::Cell cell) {
-    switch (cell) {
-    case SolidModel::Cell::WedgeDownRight:
-        return 0;
-    case SolidModel::Cell::WedgeDownFront:
-        return 1;
-    case SolidModel::Cell::WedgeDownLeft:
-        return 2;
-    default:
-        return 3;
-    }
 }
 
 int cellNumber(const SolidModel& model, int x, int y, int z) {
@@ -297,7 +314,7 @@ Mesh Mesh::build(const SolidModel& model) {
                 if (cell == SolidModel::Cell::Cube)
                     addCube(builder, model, x, y, z);
                 else if (cell != SolidModel::Cell::Empty)
-                    addWedge(builder, x, y, z, turnsFor(cell));
+                    addWedge(builder, model, x, y, z, turnsFor(cell));
             }
 
     // Faces where two cells touch come in pairs with opposite normals: neither is surface.
