@@ -127,15 +127,33 @@ Drawing::Drawing(const std::vector<Projector::Stretch>& stretches) {
         if (QLineF(s.from, s.to).length() > 1e-6)
             placed.push_back(place(s));
     }
-    std::sort(placed.begin(), placed.end(),
-              [](const Placed& a, const Placed& b) { return a.angle < b.angle; });
-    for (std::size_t i = 1; i < placed.size(); ++i) {
-        placed[i].direction = placed[i - 1].direction +
-                              (placed[i].angle - placed[i - 1].angle >= kSameDirection ? 1 : 0);
+    // Sorted through small keys: the same comparisons, so the same order, with less to move.
+    struct Key {
+        double angle;
+        int direction;
+        double offset;
+        std::size_t index;
+    };
+    std::vector<Key> keys;
+    keys.reserve(placed.size());
+    for (std::size_t i = 0; i < placed.size(); ++i)
+        keys.push_back({placed[i].angle, 0, placed[i].offset, i});
+    std::sort(keys.begin(), keys.end(),
+              [](const Key& a, const Key& b) { return a.angle < b.angle; });
+    for (std::size_t i = 1; i < keys.size(); ++i) {
+        keys[i].direction =
+            keys[i - 1].direction + (keys[i].angle - keys[i - 1].angle >= kSameDirection ? 1 : 0);
     }
-    std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
+    std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
         return a.direction != b.direction ? a.direction < b.direction : a.offset < b.offset;
     });
+    std::vector<Placed> ordered;
+    ordered.reserve(placed.size());
+    for (const Key& key : keys) {
+        ordered.push_back(placed[key.index]);
+        ordered.back().direction = key.direction;
+    }
+    placed = std::move(ordered);
     for (auto first = placed.cbegin(); first != placed.cend();) {
         auto last = first + 1;
         while (last != placed.cend() && last->direction == first->direction &&
