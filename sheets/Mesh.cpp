@@ -443,11 +443,11 @@ Mesh Mesh::quarterTurn() const {
     return turned;
 }
 
-std::vector<bool> Mesh::hiddenAlong(const Vec3& forward) const {
+std::vector<char> Mesh::hiddenAlong(const Vec3& forward) const {
     const int bit = axisBit(forward);
     if (behindCube_.empty() || bit < 0)
         return {};
-    std::vector<bool> hidden(behindCube_.size());
+    std::vector<char> hidden(behindCube_.size());
     for (std::size_t t = 0; t < hidden.size(); ++t)
         hidden[t] = (behindCube_[t] >> bit & 1) != 0;
     return hidden;

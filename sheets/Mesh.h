@@ -57,7 +57,7 @@ public:
     // For each triangle, whether it lies behind a whole cube of a block model seen along the
     // direction: then it shows nowhere in the picture. Empty when not known: for surfaces, and
     // for directions off the axes.
-    std::vector<bool> hiddenAlong(const Vec3& forward) const;
+    std::vector<char> hiddenAlong(const Vec3& forward) const;
     // The creases, and the smooth edges between a face turned to the eye and one turned away.
     std::vector<Edge> edgesSeenAlong(const Vec3& forward) const;
     // The far corner of the bounding box.

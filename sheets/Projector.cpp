@@ -210,7 +210,7 @@ Projector::Projector(const Mesh& mesh, const Basis& basis, double scale, QPointF
         owner_.assign(size, -1);
     Flat flat;
     // Such triangles would not change a pixel of the buffer.
-    const std::vector<bool> hidden = mesh.hiddenAlong(basis.forward);
+    const std::vector<char> hidden = mesh.hiddenAlong(basis.forward);
     for (std::size_t t = 0; t < mesh.triangles().size(); ++t) {
         if ((!hidden.empty() && hidden[t]) || !flatten(mesh.triangles()[t], flat))
             continue;

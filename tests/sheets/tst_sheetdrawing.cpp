@@ -357,9 +357,9 @@ void TestSheetDrawing::trianglesBehindCubesChangeNoView() {
     const Mesh plain = mesh.quarterTurn().quarterTurn().quarterTurn().quarterTurn();
     const Vec3 axes[] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
     for (const Vec3& forward : axes) {
-        const std::vector<bool> hidden = mesh.hiddenAlong(forward);
+        const std::vector<char> hidden = mesh.hiddenAlong(forward);
         QVERIFY(plain.hiddenAlong(forward).empty());
-        const auto count = std::count(hidden.begin(), hidden.end(), true);
+        const auto count = std::count(hidden.begin(), hidden.end(), 1);
         QVERIFY2(count > 20, qPrintable(QString::number(count)));
     }
     const int scale = SheetMaker::scaleFor(mesh);
