@@ -77,16 +77,17 @@ void Projector::sampleInside(const Line& line, double margin, const double* frac
     const double supersample = supersample_;
     const double* const depths = depth_.data();
     const int width = width_;
+    const std::ptrdiff_t corner = std::ptrdiff_t(top_) * width + left_;
     const double x0 = line.from.x(), y0 = line.from.y(), dx = line.dx, dy = line.dy;
     const double depth = line.depth, dDepth = line.dDepth;
-    // Every sample falls in the picture, so no coordinate is negative and truncating floors it.
+    // Every sample falls in the buffer, so no coordinate is negative and truncating floors it.
     const int fixedX = int(x0 * supersample);
     const int fixedY = int(y0 * supersample);
     for (int i = 0; i <= samples; ++i) {
         const double t = fraction[i];
         const int px = FixedX ? fixedX : int((x0 + dx * t) * supersample);
         const int py = FixedY ? fixedY : int((y0 + dy * t) * supersample);
-        seen[i] = depth + dDepth * t <= depths[std::ptrdiff_t(py) * width + px] + margin;
+        seen[i] = depth + dDepth * t <= depths[std::ptrdiff_t(py) * width + px - corner] + margin;
     }
 }
 
@@ -97,12 +98,10 @@ void Projector::sampleOnBuffer(const Line& line, double margin, const double* fr
         return QPoint(floorInt((line.from.x() + line.dx * t) * supersample),
                       floorInt((line.from.y() + line.dy * t) * supersample));
     };
-    const auto inPicture = [&](QPoint p) {
-        return p.x() >= 0 && p.y() >= 0 && p.x() < width_ && p.y() < height_;
-    };
+    const auto held = [&](QPoint p) { return holds(p.x(), p.y()); };
     // Pixels move one way along a line (every rounding step is monotonic): its two ends tell
-    // whether all its samples fall in the picture.
-    if (inPicture(pixelAt(fraction[0])) && inPicture(pixelAt(fraction[samples]))) {
+    // whether all its samples fall in the buffer.
+    if (held(pixelAt(fraction[0])) && held(pixelAt(fraction[samples]))) {
         // Along an upright or level line one coordinate stays as it is: adding nought times t
         // changes no bit, so it is not worked out again.
         if (line.dx == 0)
@@ -116,8 +115,8 @@ void Projector::sampleOnBuffer(const Line& line, double margin, const double* fr
     for (int i = 0; i <= samples; ++i) {
         const double t = fraction[i];
         const QPoint p = pixelAt(t);
-        seen[i] = !inPicture(p) || line.depth + line.dDepth * t <=
-                                       depth_[std::size_t(p.y() * width_ + p.x())] + margin;
+        seen[i] =
+            !held(p) || line.depth + line.dDepth * t <= depth_[indexOf(p.x(), p.y())] + margin;
     }
 }
 
@@ -197,8 +196,8 @@ struct Projector::Flat {
 
 Projector::Projector(const Mesh& mesh, const Basis& basis, double scale, QPointF origin,
                      QSize picture, int supersample, Keep keep)
-    : basis_(basis), scale_(scale), origin_(origin), supersample_(supersample),
-      width_(picture.width() * supersample), height_(picture.height() * supersample) {
+    : basis_(basis), scale_(scale), origin_(origin), supersample_(supersample) {
+    keepAround(mesh.size(), picture * supersample);
     const std::size_t size = std::size_t(width_ * height_);
     BufferStock::Buffers buffers = stock().take(size);
     depth_ = std::move(buffers.depth);
@@ -219,6 +218,23 @@ Projector::Projector(const Mesh& mesh, const Basis& basis, double scale, QPointF
         else
             fill<true>(flat, int(t));
     }
+}
+
+void Projector::keepAround(const Vec3& size, QSize pixels) {
+    double low[2] = {kFar, kFar}, high[2] = {-kFar, -kFar};
+    for (int i = 0; i < 8; ++i) {
+        const Vec3 c{(i & 1) ? size.x : 0, (i & 2) ? size.y : 0, (i & 4) ? size.z : 0};
+        const QPointF p = project(c) * supersample_;
+        low[0] = std::min(low[0], p.x());
+        low[1] = std::min(low[1], p.y());
+        high[0] = std::max(high[0], p.x());
+        high[1] = std::max(high[1], p.y());
+    }
+    // A pixel more on every side: a corner may round a hair beyond the box's.
+    left_ = std::clamp(int(std::floor(low[0])) - 1, 0, pixels.width());
+    top_ = std::clamp(int(std::floor(low[1])) - 1, 0, pixels.height());
+    width_ = std::clamp(int(std::ceil(high[0])) + 2, left_, pixels.width()) - left_;
+    height_ = std::clamp(int(std::ceil(high[1])) + 2, top_, pixels.height()) - top_;
 }
 
 Projector::~Projector() {
@@ -260,10 +276,12 @@ bool Projector::flatten(const Mesh::Triangle& triangle, Flat& flat) const {
                    weight[0].b * d[0] + weight[1].b * d[1] + weight[2].b * d[2],
                    weight[0].c * d[0] + weight[1].c * d[1] + weight[2].c * d[2]};
     flat.z = z;
-    flat.x0 = std::max(0, int(std::floor(std::min({s[0].x(), s[1].x(), s[2].x()}))));
-    flat.x1 = std::min(width_ - 1, int(std::ceil(std::max({s[0].x(), s[1].x(), s[2].x()}))));
-    flat.y0 = std::max(0, int(std::floor(std::min({s[0].y(), s[1].y(), s[2].y()}))));
-    flat.y1 = std::min(height_ - 1, int(std::ceil(std::max({s[0].y(), s[1].y(), s[2].y()}))));
+    flat.x0 = std::max(left_, int(std::floor(std::min({s[0].x(), s[1].x(), s[2].x()}))));
+    flat.x1 =
+        std::min(left_ + width_ - 1, int(std::ceil(std::max({s[0].x(), s[1].x(), s[2].x()}))));
+    flat.y0 = std::max(top_, int(std::floor(std::min({s[0].y(), s[1].y(), s[2].y()}))));
+    flat.y1 =
+        std::min(top_ + height_ - 1, int(std::ceil(std::max({s[0].y(), s[1].y(), s[2].y()}))));
     return true;
 }
 
@@ -271,14 +289,14 @@ template <bool KeepOwner> void Projector::fill(const Flat& flat, int index) {
     for (int py = flat.y0; py <= flat.y1; ++py) {
         const double cy = py + 0.5;
         const auto [first, last] = rowSpan(flat.weight, flat.inverse, cy, flat.x0, flat.x1);
-        double* const row = depth_.data() + std::ptrdiff_t(py) * width_;
+        double* const row = depth_.data() + indexOf(left_, py);
         for (int px = first; px <= last; ++px) {
             const double cx = px + 0.5;
             const double depthHere = flat.z.at(cx, cy);
-            if (depthHere < row[px]) {
-                row[px] = depthHere;
+            if (depthHere < row[px - left_]) {
+                row[px - left_] = depthHere;
                 if constexpr (KeepOwner)
-                    owner_[std::size_t(py * width_ + px)] = index;
+                    owner_[indexOf(px, py)] = index;
             }
         }
     }
@@ -287,13 +305,13 @@ template <bool KeepOwner> void Projector::fill(const Flat& flat, int index) {
 double Projector::bufferDepthAt(QPointF point, int reach) const {
     const int px = floorInt(point.x() * supersample_);
     const int py = floorInt(point.y() * supersample_);
-    if (px - reach < 0 || py - reach < 0 || px + reach >= width_ || py + reach >= height_)
+    // Beyond the buffer nothing is drawn: the background.
+    if (!holds(px - reach, py - reach) || !holds(px + reach, py + reach))
         return kFar;
     double farthest = -kFar;
     for (int y = py - reach; y <= py + reach; ++y) {
-        const double* row = depth_.data() + std::ptrdiff_t(y) * width_;
         for (int x = px - reach; x <= px + reach; ++x)
-            farthest = std::max(farthest, row[x]);
+            farthest = std::max(farthest, depth_[indexOf(x, y)]);
     }
     return farthest;
 }
@@ -301,9 +319,9 @@ double Projector::bufferDepthAt(QPointF point, int reach) const {
 int Projector::triangleAt(QPointF point) const {
     const int px = floorInt(point.x() * supersample_);
     const int py = floorInt(point.y() * supersample_);
-    if (owner_.empty() || px < 0 || py < 0 || px >= width_ || py >= height_)
+    if (owner_.empty() || !holds(px, py))
         return -1;
-    return owner_[std::size_t(py * width_ + px)];
+    return owner_[indexOf(px, py)];
 }
 
 void Projector::stretchesOf(const Mesh::Edge& edge, std::vector<Stretch>& into) const {

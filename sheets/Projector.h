@@ -43,6 +43,14 @@ public:
     void stretchesOf(const Mesh::Edge& edge, std::vector<Stretch>& into) const;
 
 private:
+    // Keeps a buffer only where the box from (0, 0, 0) to size may show among the pixels.
+    void keepAround(const Vec3& size, QSize pixels);
+    bool holds(int px, int py) const {
+        return px >= left_ && py >= top_ && px < left_ + width_ && py < top_ + height_;
+    }
+    std::size_t indexOf(int px, int py) const {
+        return std::size_t((py - top_) * width_ + (px - left_));
+    }
     struct Flat;
     // The triangle as the buffer sees it; false when it is turned away or seen edge-on.
     bool flatten(const Mesh::Triangle& triangle, Flat& flat) const;
@@ -68,8 +76,11 @@ private:
     double scale_;
     QPointF origin_;
     int supersample_;
-    int width_;
-    int height_;
+    // The buffer's pixels, of the supersampled picture.
+    int left_ = 0;
+    int top_ = 0;
+    int width_ = 0;
+    int height_ = 0;
     std::vector<double> depth_;
     std::vector<int> owner_;
 };
