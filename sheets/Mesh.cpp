@@ -48,6 +48,12 @@ public:
     int cell = 0; // the cell whose faces are being added
 };
 
+struct Scratch {
+    Builder builder;
+    std::vector<std::pair<std::uint64_t, std::size_t>> byCorners;
+    std::vector<std::pair<std::uint64_t, Normal>> normalsAt;
+};
+
 // Turns a cell-local point (0..2 on each axis) a number of quarter turns about the cell's
 // vertical axis, each turn taking +x to -y.
 LatticePoint turned(LatticePoint p, int turns) {
@@ -303,7 +309,11 @@ Vec3 frontTarget(const std::vector<Mesh::Triangle>& triangles, const Vec3& size)
 Mesh Mesh::build(const SolidModel& model) {
     // At most a cube's 24 triangles a cell: room made once, not page by page as the list grows.
     constexpr std::size_t kMostPerCell = 24;
-    Builder builder;
+    // The working lists are kept from one build to the next on each thread: the editor builds
+    // on every change, and fresh pages for them cost more than filling them.
+    thread_local Scratch scratch;
+    Builder& builder = scratch.builder;
+    builder.triangles.clear();
     builder.triangles.reserve(kMostPerCell *
                               std::size_t(model.sizeX() * model.sizeY() * model.sizeZ()));
     for (int z = 0; z < model.sizeZ(); ++z)
@@ -318,8 +328,8 @@ Mesh Mesh::build(const SolidModel& model) {
             }
 
     // Faces where two cells touch come in pairs with opposite normals: neither is surface.
-    std::vector<std::pair<std::uint64_t, std::size_t>> byCorners;
-    byCorners.reserve(builder.triangles.size());
+    auto& byCorners = scratch.byCorners;
+    byCorners.clear();
     for (std::size_t t = 0; t < builder.triangles.size(); ++t)
         byCorners.emplace_back(cornersCode(builder.triangles[t].corners), t);
     std::sort(byCorners.begin(), byCorners.end());
@@ -342,8 +352,8 @@ Mesh Mesh::build(const SolidModel& model) {
     mesh.behindCube_.reserve(mesh.triangles_.capacity());
     const std::vector<std::uint8_t> behind = cellsBehindCubes(model);
     // An edge is drawn where the faces that meet at it do not all lie in one plane.
-    std::vector<std::pair<std::uint64_t, Normal>> normalsAt;
-    normalsAt.reserve(3 * mesh.triangles_.capacity());
+    auto& normalsAt = scratch.normalsAt;
+    normalsAt.clear();
     for (std::size_t t = 0; t < builder.triangles.size(); ++t) {
         if (inside[t])
             continue;
@@ -359,6 +369,8 @@ Mesh Mesh::build(const SolidModel& model) {
         }
     }
     std::sort(normalsAt.begin(), normalsAt.end());
+    // Each edge meets two faces or more: room for all, made once.
+    mesh.creases_.reserve(normalsAt.size() / 2);
     for (auto first = normalsAt.begin(); first != normalsAt.end();) {
         const Normal& normal = first->second;
         const auto last = std::find_if(first, normalsAt.end(),
