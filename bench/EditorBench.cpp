@@ -2,6 +2,7 @@
 // models, against the 16 ms of one frame at 60 Hz.
 #include "editor/EditorModel.h"
 #include "editor/ModelText.h"
+#include "editor/PreviewMemory.h"
 #include "editor/SheetCheck.h"
 
 #include "sheets/Mesh.h"
@@ -63,6 +64,7 @@ double medianMs(const std::function<void()>& work) {
 } // namespace
 
 int main(int argc, char** argv) {
+    PreviewMemory::keepFreedBlocks(); // as the editor does
     QGuiApplication app(argc, argv);
     const EditorModel model = denseModel();
     const SheetCheck check = SheetCheck::of(model);

@@ -1,5 +1,6 @@
 // revadiz-editor: the teachers' editor of block models and their exercise sheets.
 #include "editor/EditorWindow.h"
+#include "editor/PreviewMemory.h"
 #include "model/ProgramInfo.h"
 #include "model/SheetFiles.h"
 #include "platform/Artwork.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
                    stdout);
         return 0;
     }
+    PreviewMemory::keepFreedBlocks();
     QApplication app(argc, argv);
     setNames();
     QGuiApplication::setDesktopFileName(QStringLiteral(REVADIZ_EDITOR_ID));
