@@ -1,11 +1,11 @@
 #include "PreviewMemory.h"
 
-#ifdef __GLIBC__
+#if __has_include(<malloc.h>)
 #include <malloc.h>
 #endif
 
 void PreviewMemory::keepFreedBlocks() {
-#ifdef __GLIBC__
+#if defined(M_MMAP_THRESHOLD) && defined(M_TRIM_THRESHOLD)
     // The largest block the heap may serve (the library's ceiling), and how much free memory at
     // its top is kept before any is given back.
     mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);

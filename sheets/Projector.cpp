@@ -290,13 +290,21 @@ template <bool KeepOwner> void Projector::fill(const Flat& flat, int index) {
         const double cy = py + 0.5;
         const auto [first, last] = rowSpan(flat.weight, flat.inverse, cy, flat.x0, flat.x1);
         double* const row = depth_.data() + indexOf(left_, py);
-        for (int px = first; px <= last; ++px) {
-            const double cx = px + 0.5;
-            const double depthHere = flat.z.at(cx, cy);
-            if (depthHere < row[px - left_]) {
-                row[px - left_] = depthHere;
-                if constexpr (KeepOwner)
+        if constexpr (KeepOwner) {
+            for (int px = first; px <= last; ++px) {
+                const double depthHere = flat.z.at(px + 0.5, cy);
+                if (depthHere < row[px - left_]) {
+                    row[px - left_] = depthHere;
                     owner_[indexOf(px, py)] = index;
+                }
+            }
+        } else {
+            // Without a branch, so that the compiler may work on several pixels at once.
+            const Linear z = flat.z;
+            for (int px = first; px <= last; ++px) {
+                const double depthHere = z.at(px + 0.5, cy);
+                double& held = row[px - left_];
+                held = depthHere < held ? depthHere : held;
             }
         }
     }
