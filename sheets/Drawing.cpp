@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -42,7 +43,12 @@ Placed place(const Projector::Stretch& s) {
     if (u.x() < -1e-9 || (std::abs(u.x()) <= 1e-9 && u.y() < 0))
         u = -u;
     const double a = QPointF::dotProduct(u, s.from), b = QPointF::dotProduct(u, s.to);
-    return {std::atan2(u.y(), u.x()),
+    // Level and upright stretches, most of a block model's, without the library call: the same
+    // angle it gives.
+    const double angle = u.y() == 0   ? u.y()
+                         : u.x() == 0 ? std::numbers::pi / 2
+                                      : std::atan2(u.y(), u.x());
+    return {angle,
             0,
             u,
             u.x() * s.from.y() - u.y() * s.from.x(),
