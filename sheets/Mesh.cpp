@@ -18,18 +18,25 @@ LatticePoint mid(const LatticePoint& a, const LatticePoint& b) {
 
 struct LatticeTriangle {
     Key corners;
-    Normal normal; // outward, components -1, 0 or 1
-    int cell;      // of the model, as numbered by cellNumber
+    Normal normal;  // outward, components -1, 0 or 1
+    int cell;       // of the model, as numbered by cellNumber
+    bool mayCancel; // lies on a face of the cell with a solid cell beyond
 };
+
+int cellNumber(const SolidModel& model, int x, int y, int z) {
+    return (z * model.sizeY() + y) * model.sizeX() + x;
+}
 
 class Builder {
 public:
     // A unit square given by its corners in order round it; quarter q lies on side q -> q+1.
     void square(const std::array<LatticePoint, 4>& c, Normal n, std::array<bool, 4> quarters) {
         const LatticePoint centre = mid(c[0], c[2]);
+        // A face can only cancel out against a face of the cell beyond it.
+        const bool beyond = solidBeyond(n);
         for (int q = 0; q < 4; ++q) {
             if (quarters[std::size_t(q)])
-                add({centre, c[std::size_t(q)], c[std::size_t((q + 1) % 4)]}, n);
+                add({centre, c[std::size_t(q)], c[std::size_t((q + 1) % 4)]}, n, beyond);
         }
     }
     void fullSquare(const std::array<LatticePoint, 4>& c, Normal n) {
@@ -42,16 +49,34 @@ public:
         quarters[std::size_t((m + 3) % 4)] = true;
         square(c, n, quarters);
     }
-    void add(Key corners, Normal n) { triangles.push_back({corners, n, cell}); }
+    void add(Key corners, Normal n, bool mayCancel = false) {
+        triangles.push_back({corners, n, cell, mayCancel});
+    }
+    // The cell whose faces come next.
+    void startCell(const SolidModel& model, int x, int y, int z) {
+        model_ = &model;
+        at_ = {x, y, z};
+        cell = cellNumber(model, x, y, z);
+    }
 
     std::vector<LatticeTriangle> triangles;
-    int cell = 0; // the cell whose faces are being added
+    int cell = 0;
+
+private:
+    bool solidBeyond(const Normal& n) const {
+        const int x = at_[0] + n[0], y = at_[1] + n[1], z = at_[2] + n[2];
+        return x >= 0 && y >= 0 && z >= 0 && x < model_->sizeX() && y < model_->sizeY() &&
+               z < model_->sizeZ() && model_->at(x, y, z) != SolidModel::Cell::Empty;
+    }
+
+    const SolidModel* model_ = nullptr;
+    std::array<int, 3> at_{};
 };
 
 struct Scratch {
     Builder builder;
     std::vector<std::pair<std::uint64_t, std::size_t>> byCorners;
-    std::vector<std::pair<std::uint64_t, Normal>> normalsAt;
+    std::vector<std::uint64_t> normalsAt; // edge code, then normal code
 };
 
 // Turns a cell-local point (0..2 on each axis) a number of quarter turns about the cell's
@@ -143,10 +168,6 @@ void addWedge(Builder& b, const SolidModel& model, int x, int y, int z, int turn
     b.add({mid0, low1, low0}, slope);
 }
 
-int cellNumber(const SolidModel& model, int x, int y, int z) {
-    return (z * model.sizeY() + y) * model.sizeX() + x;
-}
-
 // The bit of a direction of sight along an axis: +x, -x, +y, -y, +z, -z; -1 for any other.
 int axisBit(const Vec3& forward) {
     const std::array<Vec3, 6> axes{
@@ -207,6 +228,12 @@ std::uint64_t pointCode(const LatticePoint& p) {
 LatticePoint pointAt(std::uint64_t code) {
     return {int(code >> (2 * kCoordinateBits)), int(code >> kCoordinateBits & kCoordinateMask),
             int(code & kCoordinateMask)};
+}
+
+// An outward normal of a block model's face as a small number: each component is -1, 0 or 1.
+constexpr int kNormalBits = 5;
+std::uint64_t normalCode(const Normal& n) {
+    return std::uint64_t((n[0] + 1) * 9 + (n[1] + 1) * 3 + (n[2] + 1));
 }
 
 // A triangle by its corners, whatever their order: equal for the two faces where cells touch.
@@ -320,7 +347,7 @@ Mesh Mesh::build(const SolidModel& model) {
         for (int y = 0; y < model.sizeY(); ++y)
             for (int x = 0; x < model.sizeX(); ++x) {
                 const SolidModel::Cell cell = model.at(x, y, z);
-                builder.cell = cellNumber(model, x, y, z);
+                builder.startCell(model, x, y, z);
                 if (cell == SolidModel::Cell::Cube)
                     addCube(builder, model, x, y, z);
                 else if (cell != SolidModel::Cell::Empty)
@@ -330,8 +357,10 @@ Mesh Mesh::build(const SolidModel& model) {
     // Faces where two cells touch come in pairs with opposite normals: neither is surface.
     auto& byCorners = scratch.byCorners;
     byCorners.clear();
-    for (std::size_t t = 0; t < builder.triangles.size(); ++t)
-        byCorners.emplace_back(cornersCode(builder.triangles[t].corners), t);
+    for (std::size_t t = 0; t < builder.triangles.size(); ++t) {
+        if (builder.triangles[t].mayCancel)
+            byCorners.emplace_back(cornersCode(builder.triangles[t].corners), t);
+    }
     std::sort(byCorners.begin(), byCorners.end());
     std::vector<bool> inside(builder.triangles.size(), false);
     for (auto first = byCorners.begin(); first != byCorners.end();) {
@@ -365,21 +394,23 @@ Mesh Mesh::build(const SolidModel& model) {
         for (std::size_t e = 0; e < 3; ++e) {
             const std::uint64_t a = pointCode(lt.corners[e]);
             const std::uint64_t b = pointCode(lt.corners[(e + 1) % 3]);
-            normalsAt.emplace_back(std::min(a, b) << kPointBits | std::max(a, b), lt.normal);
+            const std::uint64_t edge = std::min(a, b) << kPointBits | std::max(a, b);
+            normalsAt.push_back(edge << kNormalBits | normalCode(lt.normal));
         }
     }
+    // The faces at each edge side by side, their normals in the low bits.
     std::sort(normalsAt.begin(), normalsAt.end());
     // Each edge meets two faces or more: room for all, made once.
     mesh.creases_.reserve(normalsAt.size() / 2);
     for (auto first = normalsAt.begin(); first != normalsAt.end();) {
-        const Normal& normal = first->second;
-        const auto last = std::find_if(first, normalsAt.end(),
-                                       [&](const auto& e) { return e.first != first->first; });
-        const bool bends =
-            std::any_of(first, last, [&normal](const auto& e) { return e.second != normal; });
+        const std::uint64_t edge = *first >> kNormalBits;
+        const auto last = std::find_if(
+            first, normalsAt.end(), [edge](std::uint64_t e) { return e >> kNormalBits != edge; });
+        // Sorted, the normals at the edge differ when the first and the last do.
+        const bool bends = *first != *(last - 1);
         if (bends || last - first == 1) {
-            mesh.creases_.push_back({pointOf(pointAt(first->first >> kPointBits)),
-                                     pointOf(pointAt(first->first & kPointMask))});
+            mesh.creases_.push_back(
+                {pointOf(pointAt(edge >> kPointBits)), pointOf(pointAt(edge & kPointMask))});
         }
         first = last;
     }
