@@ -18,6 +18,7 @@
 #include <functional>
 #include <future>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 namespace {
@@ -49,7 +50,9 @@ void paintOver(EditorModel& model, int object, int step) {
     model.setCell(place, model.cell(place) == Cell::Cube ? Cell::WedgeDownRight : Cell::Cube);
 }
 
-double medianMs(const std::function<void()>& work) {
+// The median of the runs and, as the machines are shared and noisy, the fastest: what the work
+// takes when nothing else runs.
+std::string timed(const std::function<void()>& work) {
     std::vector<double> ms;
     for (int i = 0; i < kRuns; ++i) {
         QElapsedTimer timer;
@@ -58,7 +61,9 @@ double medianMs(const std::function<void()>& work) {
         ms.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
     std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
+    char text[64];
+    std::snprintf(text, sizeof text, "%6.2f ms (fastest %.2f)", ms[ms.size() / 2], ms.front());
+    return text;
 }
 
 } // namespace
@@ -74,37 +79,38 @@ int main(int argc, char** argv) {
         return 1;
     }
     const auto objects = SolidModel::parseObjects(ModelText::write(model).text);
-    std::printf("Preview of the editor, two objects of 8 x 8 x 8 cells (median of %d runs):\n",
+    std::printf("Preview of the editor, two objects of 8 x 8 x 8 cells (median of %d runs, the "
+                "fastest in brackets):\n",
                 kRuns);
-    std::printf("  SheetMaker::make (12 views, pictures A and B, twin check): %.2f ms\n",
-                medianMs([&] { SheetMaker::make(objects[0], objects[1]); }));
+    std::printf("  SheetMaker::make (12 views, pictures A and B, twin check): %s\n",
+                timed([&] { SheetMaker::make(objects[0], objects[1]); }).c_str());
     // Both objects at once, as the editor makes them.
-    std::printf("    of which the twelve views (meshes, drawings, panels):    %.2f ms\n",
-                medianMs([&] {
+    std::printf("    of which the twelve views (meshes, drawings, panels):    %s\n",
+                timed([&] {
                     auto first = std::async(std::launch::async, [&] {
                         return SheetMaker::viewsOf(Mesh::build(objects[0]), true);
                     });
                     SheetMaker::viewsOf(Mesh::build(objects[1]), false);
                     first.get();
-                }));
-    std::printf("    of which the two pictures (Picture::draw):                %.2f ms\n",
-                medianMs([&] {
+                }).c_str());
+    std::printf("    of which the two pictures (Picture::draw):                %s\n",
+                timed([&] {
                     Picture::draw(Mesh::build(objects[0]), true);
                     Picture::draw(Mesh::build(objects[1]), false);
-                }));
+                }).c_str());
     const auto afterChanges = [&](std::initializer_list<int> changed) {
         EditorModel edited = model;
         int step = 0;
-        return medianMs([&] {
+        return timed([&] {
             for (const int object : changed)
                 paintOver(edited, object, step);
             ++step;
             SheetCheck::of(edited);
         });
     };
-    std::printf("  editor's whole check after a change to both objects:      %.2f ms\n",
-                afterChanges({0, 1}));
-    std::printf("  editor's whole check after a change to one object:        %.2f ms\n",
-                afterChanges({0}));
+    std::printf("  editor's whole check after a change to both objects:      %s\n",
+                afterChanges({0, 1}).c_str());
+    std::printf("  editor's whole check after a change to one object:        %s\n",
+                afterChanges({0}).c_str());
     return 0;
 }
