@@ -23,62 +23,6 @@ struct LatticeTriangle {
     bool mayCancel; // lies on a face of the cell with a solid cell beyond
 };
 
-int cellNumber(const SolidModel& model, int x, int y, int z) {
-    return (z * model.sizeY() + y) * model.sizeX() + x;
-}
-
-class Builder {
-public:
-    // A unit square given by its corners in order round it; quarter q lies on side q -> q+1.
-    void square(const std::array<LatticePoint, 4>& c, Normal n, std::array<bool, 4> quarters) {
-        const LatticePoint centre = mid(c[0], c[2]);
-        // A face can only cancel out against a face of the cell beyond it.
-        const bool beyond = solidBeyond(n);
-        for (int q = 0; q < 4; ++q) {
-            if (quarters[std::size_t(q)])
-                add({centre, c[std::size_t(q)], c[std::size_t((q + 1) % 4)]}, n, beyond);
-        }
-    }
-    void fullSquare(const std::array<LatticePoint, 4>& c, Normal n) {
-        square(c, n, {true, true, true, true});
-    }
-    // A half square, the right angle at corner m: the two quarters beside that corner.
-    void halfSquare(const std::array<LatticePoint, 4>& c, Normal n, int m) {
-        std::array<bool, 4> quarters{};
-        quarters[std::size_t(m)] = true;
-        quarters[std::size_t((m + 3) % 4)] = true;
-        square(c, n, quarters);
-    }
-    void add(Key corners, Normal n, bool mayCancel = false) {
-        triangles.push_back({corners, n, cell, mayCancel});
-    }
-    // The cell whose faces come next.
-    void startCell(const SolidModel& model, int x, int y, int z) {
-        model_ = &model;
-        at_ = {x, y, z};
-        cell = cellNumber(model, x, y, z);
-    }
-
-    std::vector<LatticeTriangle> triangles;
-    int cell = 0;
-
-private:
-    bool solidBeyond(const Normal& n) const {
-        const int x = at_[0] + n[0], y = at_[1] + n[1], z = at_[2] + n[2];
-        return x >= 0 && y >= 0 && z >= 0 && x < model_->sizeX() && y < model_->sizeY() &&
-               z < model_->sizeZ() && model_->at(x, y, z) != SolidModel::Cell::Empty;
-    }
-
-    const SolidModel* model_ = nullptr;
-    std::array<int, 3> at_{};
-};
-
-struct Scratch {
-    Builder builder;
-    std::vector<std::pair<std::uint64_t, std::size_t>> byCorners;
-    std::vector<std::uint64_t> normalsAt; // edge code, then normal code
-};
-
 // Turns a cell-local point (0..2 on each axis) a number of quarter turns about the cell's
 // vertical axis, each turn taking +x to -y.
 LatticePoint turned(LatticePoint p, int turns) {
@@ -116,44 +60,89 @@ bool wholeFace(SolidModel::Cell cell, const Normal& side) {
     return side == turned(Normal{0, 0, -1}, turns) || side == turned(Normal{-1, 0, 0}, turns);
 }
 
-// Whether the whole square face of cell (x, y, z) on the side n lies against a whole face of
-// the next cell: the two would only cancel out, so neither is made.
-bool againstWholeFace(const SolidModel& model, int x, int y, int z, const Normal& n) {
-    const int nx = x + n[0], ny = y + n[1], nz = z + n[2];
-    return nx >= 0 && ny >= 0 && nz >= 0 && nx < model.sizeX() && ny < model.sizeY() &&
-           nz < model.sizeZ() && wholeFace(model.at(nx, ny, nz), Normal{-n[0], -n[1], -n[2]});
+int cellNumber(const SolidModel& model, int x, int y, int z) {
+    return (z * model.sizeY() + y) * model.sizeX() + x;
 }
 
-void addCube(Builder& b, const SolidModel& model, int x, int y, int z) {
+class Builder {
+public:
+    // A unit square given by its corners in order round it; quarter q lies on side q -> q+1.
+    void square(const std::array<LatticePoint, 4>& c, Normal n, std::array<bool, 4> quarters) {
+        const LatticePoint centre = mid(c[0], c[2]);
+        // A face can only cancel out against a face of the cell beyond it.
+        const bool beyond = cellBeyond(n) != SolidModel::Cell::Empty;
+        for (int q = 0; q < 4; ++q) {
+            if (quarters[std::size_t(q)])
+                add({centre, c[std::size_t(q)], c[std::size_t((q + 1) % 4)]}, n, beyond);
+        }
+    }
+    // A whole square, but none against a whole face of the cell beyond: the two would only
+    // cancel out.
+    void wholeSquare(const std::array<LatticePoint, 4>& c, Normal n) {
+        if (!wholeFace(cellBeyond(n), Normal{-n[0], -n[1], -n[2]}))
+            square(c, n, {true, true, true, true});
+    }
+    // A half square, the right angle at corner m: the two quarters beside that corner.
+    void halfSquare(const std::array<LatticePoint, 4>& c, Normal n, int m) {
+        std::array<bool, 4> quarters{};
+        quarters[std::size_t(m)] = true;
+        quarters[std::size_t((m + 3) % 4)] = true;
+        square(c, n, quarters);
+    }
+    void add(Key corners, Normal n, bool mayCancel = false) {
+        triangles.push_back({corners, n, cell_, mayCancel});
+    }
+    // The cell whose faces come next.
+    void startCell(const SolidModel& model, int x, int y, int z) {
+        model_ = &model;
+        at_ = {x, y, z};
+        cell_ = cellNumber(model, x, y, z);
+    }
+
+    std::vector<LatticeTriangle> triangles;
+
+private:
+    // The cell next to this one on the side n points to; empty beyond the model.
+    SolidModel::Cell cellBeyond(const Normal& n) const {
+        const int x = at_[0] + n[0], y = at_[1] + n[1], z = at_[2] + n[2];
+        const bool inModel = x >= 0 && y >= 0 && z >= 0 && x < model_->sizeX() &&
+                             y < model_->sizeY() && z < model_->sizeZ();
+        return inModel ? model_->at(x, y, z) : SolidModel::Cell::Empty;
+    }
+
+    const SolidModel* model_ = nullptr;
+    std::array<int, 3> at_{};
+    int cell_ = 0;
+};
+
+struct Scratch {
+    Builder builder;
+    std::vector<std::pair<std::uint64_t, std::size_t>> byCorners;
+    std::vector<std::uint64_t> normalsAt; // edge code, then normal code
+};
+
+void addCube(Builder& b, int x, int y, int z) {
     const auto P = [&](int dx, int dy, int dz) {
         return LatticePoint{2 * (x + dx), 2 * (y + dy), 2 * (z + dz)};
     };
-    const auto face = [&](const std::array<LatticePoint, 4>& corners, Normal n) {
-        if (!againstWholeFace(model, x, y, z, n))
-            b.fullSquare(corners, n);
-    };
-    face({P(0, 0, 0), P(1, 0, 0), P(1, 1, 0), P(0, 1, 0)}, {0, 0, -1});
-    face({P(0, 0, 1), P(1, 0, 1), P(1, 1, 1), P(0, 1, 1)}, {0, 0, 1});
-    face({P(0, 0, 0), P(1, 0, 0), P(1, 0, 1), P(0, 0, 1)}, {0, -1, 0});
-    face({P(0, 1, 0), P(1, 1, 0), P(1, 1, 1), P(0, 1, 1)}, {0, 1, 0});
-    face({P(0, 0, 0), P(0, 1, 0), P(0, 1, 1), P(0, 0, 1)}, {-1, 0, 0});
-    face({P(1, 0, 0), P(1, 1, 0), P(1, 1, 1), P(1, 0, 1)}, {1, 0, 0});
+    b.wholeSquare({P(0, 0, 0), P(1, 0, 0), P(1, 1, 0), P(0, 1, 0)}, {0, 0, -1});
+    b.wholeSquare({P(0, 0, 1), P(1, 0, 1), P(1, 1, 1), P(0, 1, 1)}, {0, 0, 1});
+    b.wholeSquare({P(0, 0, 0), P(1, 0, 0), P(1, 0, 1), P(0, 0, 1)}, {0, -1, 0});
+    b.wholeSquare({P(0, 1, 0), P(1, 1, 0), P(1, 1, 1), P(0, 1, 1)}, {0, 1, 0});
+    b.wholeSquare({P(0, 0, 0), P(0, 1, 0), P(0, 1, 1), P(0, 0, 1)}, {-1, 0, 0});
+    b.wholeSquare({P(1, 0, 0), P(1, 1, 0), P(1, 1, 1), P(1, 0, 1)}, {1, 0, 0});
 }
 
 // A wedge going down towards +x, turned into place: high face at x = 0, slope to x = 2.
-void addWedge(Builder& b, const SolidModel& model, int x, int y, int z, int turns) {
+void addWedge(Builder& b, int x, int y, int z, int turns) {
     const LatticePoint origin{2 * x, 2 * y, 2 * z};
     const auto P = [&](int lx, int ly, int lz) {
         const LatticePoint t = turned(LatticePoint{lx, ly, lz}, turns);
         return LatticePoint{origin.x + t.x, origin.y + t.y, origin.z + t.z};
     };
     const auto N = [&](Normal n) { return turned(n, turns); };
-    const auto face = [&](const std::array<LatticePoint, 4>& corners, Normal n) {
-        if (!againstWholeFace(model, x, y, z, n))
-            b.fullSquare(corners, n);
-    };
-    face({P(0, 0, 0), P(2, 0, 0), P(2, 2, 0), P(0, 2, 0)}, N({0, 0, -1}));
-    face({P(0, 0, 0), P(0, 2, 0), P(0, 2, 2), P(0, 0, 2)}, N({-1, 0, 0}));
+    b.wholeSquare({P(0, 0, 0), P(2, 0, 0), P(2, 2, 0), P(0, 2, 0)}, N({0, 0, -1}));
+    b.wholeSquare({P(0, 0, 0), P(0, 2, 0), P(0, 2, 2), P(0, 0, 2)}, N({-1, 0, 0}));
     // Side triangles: right angle at the foot of the high face.
     b.halfSquare({P(0, 0, 0), P(2, 0, 0), P(2, 0, 2), P(0, 0, 2)}, N({0, -1, 0}), 0);
     b.halfSquare({P(0, 2, 0), P(2, 2, 0), P(2, 2, 2), P(0, 2, 2)}, N({0, 1, 0}), 0);
@@ -349,9 +338,9 @@ Mesh Mesh::build(const SolidModel& model) {
                 const SolidModel::Cell cell = model.at(x, y, z);
                 builder.startCell(model, x, y, z);
                 if (cell == SolidModel::Cell::Cube)
-                    addCube(builder, model, x, y, z);
+                    addCube(builder, x, y, z);
                 else if (cell != SolidModel::Cell::Empty)
-                    addWedge(builder, model, x, y, z, turnsFor(cell));
+                    addWedge(builder, x, y, z, turnsFor(cell));
             }
 
     // Faces where two cells touch come in pairs with opposite normals: neither is surface.
