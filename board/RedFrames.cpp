@@ -7,7 +7,7 @@
 
 namespace {
 
-std::size_t index(int square) {
+std::size_t slotOf(int square) {
     return static_cast<std::size_t>(square - 1);
 }
 
@@ -26,22 +26,22 @@ RedFrames::RedFrames(QWidget* board, const std::array<Shape*, BoardModel::ViewCo
 }
 
 void RedFrames::show(int square, const QString& diagnosis) {
-    diagnoses_[index(square)] = diagnosis;
-    frames_[index(square)]->setAccessibleDescription(diagnosis);
-    frames_[index(square)]->show();
+    diagnoses_[slotOf(square)] = diagnosis;
+    frames_[slotOf(square)]->setAccessibleDescription(diagnosis);
+    frames_[slotOf(square)]->show();
 }
 
 void RedFrames::hideAll() {
     // Runs at every pointer move of a drag: only what was shown changes.
     for (int square = 1; square <= BoardModel::ViewCount; ++square) {
-        frames_[index(square)]->hide();
-        QString& diagnosis = diagnoses_[index(square)];
+        frames_[slotOf(square)]->hide();
+        QString& diagnosis = diagnoses_[slotOf(square)];
         if (diagnosis.isEmpty())
             continue;
         if (QToolTip::isVisible() && QToolTip::text() == diagnosis)
             QToolTip::hideText();
         diagnosis.clear();
-        frames_[index(square)]->setAccessibleDescription(QString());
+        frames_[slotOf(square)]->setAccessibleDescription(QString());
     }
 }
 
@@ -50,7 +50,7 @@ bool RedFrames::eventFilter(QObject* watched, QEvent* event) {
         return false;
     auto* help = static_cast<QHelpEvent*>(event);
     for (int square = 1; square <= BoardModel::ViewCount; ++square) {
-        const QString& diagnosis = diagnoses_[index(square)];
+        const QString& diagnosis = diagnoses_[slotOf(square)];
         if (!diagnosis.isEmpty() && squareRect(square).contains(help->pos())) {
             QToolTip::showText(help->globalPos(), diagnosis, board_, squareRect(square));
             return true;

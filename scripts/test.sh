@@ -12,11 +12,13 @@ ctest --test-dir build --output-on-failure -j2 --repeat until-fail:3
 
 # The second build uses clang, so that both compilers keep building the project. Line tables
 # are all the sanitizers need for their stack traces, and much quicker to build than full debug
-# information.
+# information; a unity build (each library's sources compiled as one) reads the Qt headers once
+# a library, so names private to one source file must not repeat within a folder.
 scripts/setup.sh clang libclang-rt-14-dev
 sanitize="-fsanitize=address,undefined"
 [ -f build-asan/build.ninja ] || CXX=clang++ cmake -S . -B build-asan -G Ninja \
     -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -gline-tables-only" -DREVADIZ_WERROR=ON \
+    -DCMAKE_UNITY_BUILD=ON \
     -DCMAKE_CXX_FLAGS="$sanitize -fno-omit-frame-pointer" \
     -DCMAKE_EXE_LINKER_FLAGS="$sanitize" -DCMAKE_MODULE_LINKER_FLAGS="$sanitize"
 cmake --build build-asan

@@ -245,18 +245,6 @@ Vec3 vectorOf(const Normal& n) {
     return {double(n[0]), double(n[1]), double(n[2])};
 }
 
-double dot(const Vec3& a, const Vec3& b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-
-Vec3 minus(const Vec3& a, const Vec3& b) {
-    return {a.x - b.x, a.y - b.y, a.z - b.z};
-}
-
-Vec3 cross(const Vec3& a, const Vec3& b) {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-
 // Of length 1, or zero for a triangle without area.
 Vec3 unitNormal(const std::array<Vec3, 3>& c) {
     const Vec3 n = cross(minus(c[1], c[0]), minus(c[2], c[0]));

@@ -32,14 +32,6 @@ constexpr double kHeadHalfWidth = 2.5;
 constexpr double kLabelGap = 6;
 const QPointF kLabelHalfSize(3.5, 4.5);
 
-double dot(const Vec3& a, const Vec3& b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-
-Vec3 cross(const Vec3& a, const Vec3& b) {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-
 Vec3 normalized(const Vec3& v) {
     const double length = std::sqrt(dot(v, v));
     return {v.x / length, v.y / length, v.z / length};

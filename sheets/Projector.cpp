@@ -21,10 +21,6 @@ int floorInt(double x) {
     return truncated - (x < truncated);
 }
 
-double dot(const Vec3& a, const Vec3& b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-
 // A corner's weight, or the depth, at a point: a linear function of the point.
 struct Linear {
     double a, b, c;

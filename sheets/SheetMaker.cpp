@@ -24,7 +24,7 @@
 namespace {
 
 const QColor kFrame(170, 170, 160);
-constexpr int kSupersample = 3;
+constexpr int kViewSupersample = 3;
 
 Projector::Basis basisFor(SheetMaker::View view) {
     using V = SheetMaker::View;
@@ -148,8 +148,8 @@ Drawing SheetMaker::drawingOf(const Mesh& mesh, View view, int scale) {
     // Whole pixels, so that the lines fall on the pixel grid.
     const QPointF origin(std::round(ViewSize / 2.0 - bounds.center().x()),
                          std::round(ViewSize / 2.0 - bounds.center().y()));
-    const Projector projector(mesh, basis, scale, origin, QSize(ViewSize, ViewSize), kSupersample,
-                              Projector::Keep::Depth);
+    const Projector projector(mesh, basis, scale, origin, QSize(ViewSize, ViewSize),
+                              kViewSupersample, Projector::Keep::Depth);
     std::vector<Projector::Stretch> stretches;
     for (const Mesh::Edge& edge : mesh.edgesSeenAlong(basis.forward))
         projector.stretchesOf(edge, stretches);

@@ -17,12 +17,6 @@ Vec3 operator-(const Vec3& a, const Vec3& b) {
 Vec3 operator*(const Vec3& a, double k) {
     return {a.x * k, a.y * k, a.z * k};
 }
-double dot(const Vec3& a, const Vec3& b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-Vec3 cross(const Vec3& a, const Vec3& b) {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
 
 using Ring = std::vector<Vec3>;
 
