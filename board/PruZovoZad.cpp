@@ -383,11 +383,15 @@ void TForm1::CorrectClick(QObject*) {
         describePlace(tile, j);
         tile->setInterval(kRestingInterval);
     }
-    if (!model_.recordCorrection(diagnosis.rightCount()))
+    const auto counted = model_.recordCorrection(diagnosis.rightCount());
+    if (!counted)
         return;
     showScore();
-    recordFile_.add(
-        ResultsRecord::format(diagnosis.row(QDateTime::currentDateTime(), model_, dealtSheet_)));
+    // The record adds up to the score: a correction that adds nothing to it makes no row.
+    if (counted->right == 0 && counted->dealt == 0)
+        return;
+    recordFile_.add(ResultsRecord::format(
+        diagnosis.row(QDateTime::currentDateTime(), model_, dealtSheet_, counted->dealt)));
     // Written once the corrected board is on screen, so that the disk never holds it back; a
     // record that cannot be written takes nothing else with it.
     LateCall::post(this, [this] { ErrorGuard::run(this, [this] { writeRecord(); }); });

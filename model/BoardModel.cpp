@@ -98,10 +98,12 @@ std::int32_t BoardModel::orden(int view) const {
     return orden_.at(slotIndex(view));
 }
 
-bool BoardModel::recordCorrection(std::int32_t right) {
+std::optional<BoardModel::Counted> BoardModel::recordCorrection(std::int32_t right) {
     Corregido = true;
     if (TotalVistas <= 0)
-        return false;
+        return std::nullopt;
     Aciertos += right;
-    return true;
+    const Counted counted{right, uncorrectedViews_};
+    uncorrectedViews_ = 0;
+    return counted;
 }

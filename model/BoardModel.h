@@ -53,10 +53,19 @@ public:
     std::optional<int> percentage() const { return percentage(Aciertos, TotalVistas); }
 
     // A sheet opened by the pupil was dealt: its twelve views count towards the score.
-    void sheetDealt() { TotalVistas += ViewCount; }
-    // Marks the deal graded; the right views count only once a sheet was opened. Returns
-    // whether the score changed hands, that is, whether it has to be shown again.
-    bool recordCorrection(std::int32_t right);
+    void sheetDealt() {
+        TotalVistas += ViewCount;
+        uncorrectedViews_ = ViewCount;
+    }
+    // What one correction added to the score: the deal's views count with its first correction
+    // only, so the same deal corrected again adds right views alone.
+    struct Counted {
+        std::int32_t right = 0;
+        std::int32_t dealt = 0;
+    };
+    // Marks the deal graded; the right views count only once a sheet was opened. Nothing when
+    // the score did not change hands, that is, when it need not be shown again.
+    std::optional<Counted> recordCorrection(std::int32_t right);
 
     bool Corregido = false;
     std::int32_t Aciertos = 0;
@@ -66,4 +75,5 @@ public:
 
 private:
     std::array<std::int32_t, ViewCount> orden_{};
+    std::int32_t uncorrectedViews_ = 0;
 };

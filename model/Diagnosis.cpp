@@ -176,15 +176,15 @@ QString Diagnosis::sentence(int square) const {
     return text.arg(belongs, Squares::viewName(Squares::viewOf(finding.seen)));
 }
 
-ResultsRow Diagnosis::row(const QDateTime& when, const BoardModel& model,
-                          const QString& sheet) const {
+ResultsRow Diagnosis::row(const QDateTime& when, const BoardModel& model, const QString& sheet,
+                          int dealt) const {
     ResultsRow row;
     row.when = when;
     row.pupil = model.NombreAlumno;
     row.group = model.CursoGrupo;
     row.sheet = sheet;
     row.right = rightCount();
-    row.dealt = BoardModel::ViewCount;
+    row.dealt = dealt;
     for (int square = 1; square <= BoardModel::ViewCount; ++square) {
         row.placed[at(square)] = placement_.viewOn(square);
         row.mistakes[at(square)] = findingAt(square).mistake;

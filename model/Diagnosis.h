@@ -45,7 +45,8 @@ public:
     QString sentence(int square) const;
     // The record's row of this correction: the pupil and group from the model, the sheet's file
     // name as given, and for every square the view lying on it and what was wrong there.
-    ResultsRow row(const QDateTime& when, const BoardModel& model, const QString& sheet) const;
+    ResultsRow row(const QDateTime& when, const BoardModel& model, const QString& sheet,
+                   int dealt) const;
 
 private:
     struct Finding {

@@ -3,6 +3,7 @@
 namespace {
 
 constexpr int FixedColumns = 6;
+constexpr int OldColumns = FixedColumns + 2 * BoardModel::ViewCount;
 const QString DateFormat = QStringLiteral("yyyy-MM-ddTHH:mm:ss");
 
 QString oneLine(QString text) {
@@ -29,6 +30,7 @@ QStringList ResultsRecord::columns() {
                       QStringLiteral("aciertos"), QStringLiteral("vistas")};
     for (int k = 1; k <= BoardModel::ViewCount; ++k)
         names << QStringLiteral("cuadro_%1").arg(k) << QStringLiteral("fallo_%1").arg(k);
+    names << QStringLiteral("corrida");
     return names;
 }
 
@@ -55,6 +57,7 @@ QString ResultsRecord::format(const ResultsRow& row) {
         fields << QString::number(row.placed[i])
                << (row.mistakes[i] ? Mistakes::code(*row.mistakes[i]) : QString());
     }
+    fields << quoted(oneLine(row.run));
     return fields.join(QLatin1Char(','));
 }
 
@@ -88,13 +91,13 @@ std::optional<QStringList> ResultsRecord::splitFields(QStringView line) {
 
 std::optional<ResultsRow> ResultsRecord::parse(QStringView line) {
     const auto fields = splitFields(line);
-    if (!fields || fields->size() != FixedColumns + 2 * BoardModel::ViewCount)
+    if (!fields || fields->size() < OldColumns || fields->size() > OldColumns + 1)
         return std::nullopt;
     ResultsRow row;
     row.when = QDateTime::fromString(fields->at(0), DateFormat);
     const auto right = number(fields->at(4), 0, BoardModel::ViewCount);
     const auto dealt = number(fields->at(5), 0, BoardModel::ViewCount);
-    if (!row.when.isValid() || !right || !dealt || *right > *dealt)
+    if (!row.when.isValid() || !right || !dealt || (*dealt > 0 && *right > *dealt))
         return std::nullopt;
     row.pupil = fields->at(1);
     row.group = fields->at(2);
@@ -111,5 +114,7 @@ std::optional<ResultsRow> ResultsRecord::parse(QStringView line) {
         row.placed[i] = *placed;
         row.mistakes[i] = mistake;
     }
+    if (fields->size() > OldColumns)
+        row.run = fields->at(OldColumns);
     return row;
 }

@@ -22,6 +22,9 @@ struct ResultsRow {
     std::array<int, BoardModel::ViewCount> placed{};
     // For panel k: what was wrong there, nothing when the square was right.
     std::array<std::optional<Mistake>, BoardModel::ViewCount> mistakes{};
+    // The program run that made the row, so that rows of pupils who never gave their name stay
+    // apart; empty in rows written before runs were told.
+    QString run;
 
     friend bool operator==(const ResultsRow&, const ResultsRow&) = default;
 };
@@ -33,13 +36,15 @@ class ResultsRecord {
 public:
     static const QString FileName;
 
-    // fecha,alumno,grupo,hoja,aciertos,vistas,cuadro_1,fallo_1,...,cuadro_12,fallo_12
+    // fecha,alumno,grupo,hoja,aciertos,vistas,cuadro_1,fallo_1,...,cuadro_12,fallo_12,corrida
     static QStringList columns();
     static QString header();
     // One row without its line end. Line breaks in the pupil's texts become blanks, so that a
     // row is always one line.
     static QString format(const ResultsRow& row);
-    // A row read back, or nothing when the line is not one (the header, a foreign line).
+    // A row read back, or nothing when the line is not one (the header, a foreign line). Rows
+    // without the run column, as older versions wrote them, are read too. A row may count right
+    // views with no views dealt: the same deal corrected again adds to the score only so.
     static std::optional<ResultsRow> parse(QStringView line);
     // The fields of one CSV line, quotes undone; nothing when a quote is left open.
     static std::optional<QStringList> splitFields(QStringView line);

@@ -150,7 +150,7 @@ void TestReport::recordGoesBesideTheReport_data() {
 
 void TestReport::recordGoesBesideTheReport() {
     QFETCH(bool, counted);
-    board_->form().model().TotalVistas = 12;
+    board_->form().model().sheetDealt();
     if (counted)
         QTest::mouseClick(board_->form().findChild<QPushButton*>("Correct"), Qt::LeftButton);
     send(*board_);

@@ -198,7 +198,7 @@ void TestDiagnosis::rowCarriesEverySquare() {
     const QDateTime when(QDate(2026, 3, 9), QTime(10, 5, 7));
     const Diagnosis diagnosis(placement(placed));
     QCOMPARE(diagnosis.rightCount(), 8);
-    const ResultsRow row = diagnosis.row(when, model, QStringLiteral("05-silla.bmp"));
+    const ResultsRow row = diagnosis.row(when, model, QStringLiteral("05-silla.bmp"), 12);
     QCOMPARE(row.when, when);
     QCOMPARE(row.pupil, model.NombreAlumno);
     QCOMPARE(row.group, model.CursoGrupo);

@@ -24,28 +24,52 @@ private slots:
 };
 
 void TestReportRules::correctionCountsOnlyOpenedSheets_data() {
-    QTest::addColumn<int>("sheets");
-    QTest::addColumn<QList<int>>("corrections");
+    // Steps: "abrir" deals a sheet, a number corrects with that many views right. For each
+    // correction, the views it adds to the dealt total, or -1 when it counts for nothing.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QList<int>>("dealtCounted");
     QTest::addColumn<int>("aciertos");
     QTest::addColumn<int>("total");
-    QTest::newRow("built-in deal only") << 0 << QList<int>{7} << 0 << 0;
-    QTest::newRow("one sheet") << 1 << QList<int>{7} << 7 << 12;
-    QTest::newRow("two sheets, graded twice") << 2 << QList<int>{12, 5} << 17 << 24;
+    QTest::newRow("built-in deal only") << QStringList{"7"} << QList<int>{-1} << 0 << 0;
+    QTest::newRow("one sheet") << QStringList{"abrir", "7"} << QList<int>{12} << 7 << 12;
+    QTest::newRow("two sheets") << QStringList{"abrir", "12", "abrir", "5"} << QList<int>{12, 12}
+                                << 17 << 24;
+    // "Abrir" cancelled: the same deal corrected again adds right views, not dealt ones.
+    QTest::newRow("same deal corrected again") << QStringList{"abrir", "9", "0", "abrir", "4", "3"}
+                                               << QList<int>{12, 0, 12, 0} << 16 << 24;
 }
 
 void TestReportRules::correctionCountsOnlyOpenedSheets() {
-    QFETCH(int, sheets);
-    QFETCH(QList<int>, corrections);
+    QFETCH(QStringList, steps);
+    QFETCH(QList<int>, dealtCounted);
     QFETCH(int, aciertos);
     QFETCH(int, total);
     BoardModel model;
-    for (int s = 0; s < sheets; ++s)
-        model.sheetDealt();
-    for (int right : corrections)
-        QCOMPARE(model.recordCorrection(right), sheets > 0);
+    QList<int> counted;
+    int rightInRows = 0;
+    int dealtInRows = 0;
+    for (const QString& step : steps) {
+        if (step == QStringLiteral("abrir")) {
+            model.sheetDealt();
+            continue;
+        }
+        const auto score = model.recordCorrection(step.toInt());
+        counted << (score ? score->dealt : -1);
+        if (score) {
+            QCOMPARE(score->right, step.toInt());
+            rightInRows += score->right;
+            dealtInRows += score->dealt;
+        }
+    }
+    QCOMPARE(counted, dealtCounted);
     QVERIFY(model.Corregido);
     QCOMPARE(model.Aciertos, aciertos);
     QCOMPARE(model.TotalVistas, total);
+    // What the corrections report adds up to the score itself.
+    if (total > 0) {
+        QCOMPARE(rightInRows, aciertos);
+        QCOMPARE(dealtInRows, total);
+    }
 }
 
 void TestReportRules::scoreLine_data() {
@@ -83,7 +107,7 @@ void TestReportRules::reportKeepsEveryBlockOfTheRun() {
     Report report;
     report.append(Report::block(model));
     model.sheetDealt();
-    model.recordCorrection(6);
+    QVERIFY(model.recordCorrection(6));
     report.append(Report::block(model));
     QCOMPARE(report.lines().size(), 10);
     QCOMPARE(report.lines().at(4), QStringLiteral("Aciertos: 0 de 0 (0 %)"));

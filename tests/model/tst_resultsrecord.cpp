@@ -13,6 +13,8 @@ private slots:
     void foreignLinesAreRefused_data();
     void foreignLinesAreRefused();
     void headerNamesEveryColumnOnce();
+    void rowsOfEarlierVersionsAreRead();
+    void sameDealCorrectedAgainCountsRightViewsOnly();
 };
 
 namespace {
@@ -33,6 +35,7 @@ ResultsRow sampleRow(const QString& pupil, const QString& group) {
     row.mistakes[0] = Mistake::PlanAndBelow;
     row.mistakes[5] = Mistake::PlanAndBelow;
     row.mistakes[11] = Mistake::Empty;
+    row.run = QStringLiteral("6f1c2a9e-0b7d-4e55-9a43-2d1e8c0f7b21");
     return row;
 }
 
@@ -68,7 +71,9 @@ void TestResultsRecord::foreignLinesAreRefused_data() {
         << QString(good).replace(QStringLiteral(",9,12,"), QStringLiteral(",13,12,"));
     QTest::newRow("view out of range")
         << QString(good).replace(QStringLiteral(",6,planta"), QStringLiteral(",13,planta"));
-    QTest::newRow("a field missing") << good.left(good.lastIndexOf(QLatin1Char(',')));
+    const QString withoutRun = good.left(good.lastIndexOf(QLatin1Char(',')));
+    QTest::newRow("a field missing") << withoutRun.left(withoutRun.lastIndexOf(QLatin1Char(',')));
+    QTest::newRow("a field too many") << good + QStringLiteral(",x");
 }
 
 void TestResultsRecord::foreignLinesAreRefused() {
@@ -78,9 +83,29 @@ void TestResultsRecord::foreignLinesAreRefused() {
 
 void TestResultsRecord::headerNamesEveryColumnOnce() {
     const QStringList columns = ResultsRecord::columns();
-    QCOMPARE(columns.size(), 6 + 2 * BoardModel::ViewCount);
+    QCOMPARE(columns.size(), 6 + 2 * BoardModel::ViewCount + 1);
+    QCOMPARE(columns.last(), QStringLiteral("corrida"));
     QCOMPARE(QSet<QString>(columns.begin(), columns.end()).size(), columns.size());
     QVERIFY(ResultsRecord::header().startsWith(QStringLiteral("fecha,alumno,grupo,hoja,")));
+}
+
+void TestResultsRecord::rowsOfEarlierVersionsAreRead() {
+    // Before runs were told apart, a row ended with the last square's mistake.
+    ResultsRow row = sampleRow(QStringLiteral("Ana"), QStringLiteral("B"));
+    const QString line = ResultsRecord::format(row);
+    const auto back = ResultsRecord::parse(line.left(line.lastIndexOf(QLatin1Char(','))));
+    QVERIFY(back);
+    row.run.clear();
+    QCOMPARE(*back, row);
+}
+
+void TestResultsRecord::sameDealCorrectedAgainCountsRightViewsOnly() {
+    ResultsRow row = sampleRow(QStringLiteral("Ana"), QStringLiteral("B"));
+    row.dealt = 0;
+    const auto back = ResultsRecord::parse(ResultsRecord::format(row));
+    QVERIFY(back);
+    QCOMPARE(back->right, 9);
+    QCOMPARE(back->dealt, 0);
 }
 
 QTEST_APPLESS_MAIN(TestResultsRecord)
