@@ -19,6 +19,16 @@ QString sendingTitle() {
     return QCoreApplication::translate("MailNotices", "Envío de correo");
 }
 
+// A warning with a button that opens the folder where the pupil finds the files.
+void showWithFolder(QWidget* parent, const QString& text, const QString& folder) {
+    QMessageBox box(QMessageBox::Warning, sendingTitle(), text, QMessageBox::Ok, parent);
+    QPushButton* openFolder = box.addButton(
+        QCoreApplication::translate("MailNotices", "Abrir la carpeta"), QMessageBox::ActionRole);
+    box.exec();
+    if (box.clickedButton() == openFolder)
+        QProcess::startDetached(QStringLiteral("xdg-open"), {folder});
+}
+
 } // namespace
 
 namespace MailNotices {
@@ -41,18 +51,23 @@ void showFinished(QWidget* parent) {
 }
 
 void showNoMailProgram(QWidget* parent, const QString& reportPath) {
-    QMessageBox box(
-        QMessageBox::Warning, sendingTitle(),
-        QCoreApplication::translate("MailNotices",
-                                    "No se ha encontrado ningún programa de correo. El informe se "
-                                    "ha guardado en %1")
-            .arg(QDir::toNativeSeparators(reportPath)),
-        QMessageBox::Ok, parent);
-    QPushButton* openFolder = box.addButton(
-        QCoreApplication::translate("MailNotices", "Abrir la carpeta"), QMessageBox::ActionRole);
-    box.exec();
-    if (box.clickedButton() == openFolder)
-        QProcess::startDetached(QStringLiteral("xdg-open"), {QFileInfo(reportPath).absolutePath()});
+    showWithFolder(parent,
+                   QCoreApplication::translate("MailNotices",
+                                               "No se ha encontrado ningún programa de correo. El "
+                                               "informe se ha guardado en %1")
+                       .arg(QDir::toNativeSeparators(reportPath)),
+                   QFileInfo(reportPath).absolutePath());
+}
+
+void showMaybeWithoutFiles(QWidget* parent, const QString& folder) {
+    showWithFolder(parent,
+                   QCoreApplication::translate(
+                       "MailNotices",
+                       "Puede que el programa de correo no lleve adjuntos los resultados. "
+                       "Antes de enviar el mensaje, comprueba que lleva result.txt y "
+                       "resultados.csv; si no, adjúntalos tú desde la carpeta %1")
+                       .arg(QDir::toNativeSeparators(folder)),
+                   folder);
 }
 
 void showMailFailed(QWidget* parent, const QString& reason, const QString& reportPath) {

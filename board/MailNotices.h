@@ -13,5 +13,8 @@ void showFinished(QWidget* parent);
 // No mail program took the message. Offers to open the folder that holds the saved report.
 void showNoMailProgram(QWidget* parent, const QString& reportPath);
 void showMailFailed(QWidget* parent, const QString& reason, const QString& reportPath);
+// The mail program took the message but may not hold the files: says where they are, together,
+// and offers to open that folder.
+void showMaybeWithoutFiles(QWidget* parent, const QString& folder);
 
 } // namespace MailNotices

@@ -20,10 +20,12 @@
 #include "platform/FontSetup.h"
 #include "platform/Glyph.h"
 #include "platform/LateCall.h"
+#include "platform/MailBundle.h"
 #include "platform/PictureLoader.h"
 #include "platform/ResultsFile.h"
 #include "platform/WindowPlacement.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QTimer>
@@ -143,6 +145,9 @@ void TForm1::connectHandlers() {
     };
     ui->QuorMail1->OnErrorSend = [this](TQuorMail* s, std::uint32_t code, const QString& text) {
         QuorMail1ErrorSend(s, code, text);
+    };
+    ui->QuorMail1->OnUnconfirmedSend = [this](TQuorMail* s, const QString& doc) {
+        QuorMail1UnconfirmedSend(s, doc);
     };
 }
 
@@ -390,15 +395,16 @@ void TForm1::CorrectClick(QObject*) {
     // The record adds up to the score: a correction that adds nothing to it makes no row.
     if (counted->right == 0 && counted->dealt == 0)
         return;
-    recordFile_.add(ResultsRecord::format(
-        diagnosis.row(QDateTime::currentDateTime(), model_, dealtSheet_, counted->dealt)));
+    runRecord_.add(
+        diagnosis.row(QDateTime::currentDateTime(), model_, dealtSheet_, counted->dealt));
     // Written once the corrected board is on screen, so that the disk never holds it back; a
     // record that cannot be written takes nothing else with it.
     LateCall::post(this, [this] { ErrorGuard::run(this, [this] { writeRecord(); }); });
 }
 
 void TForm1::writeRecord() {
-    recordFile_.write(SheetFiles::recordFilePath(), ResultsRecord::header());
+    runRecord_.nameUnsent(model_.NombreAlumno, model_.CursoGrupo);
+    runRecord_.writeHistory(SheetFiles::recordFilePath());
 }
 
 void TForm1::showScore() {
@@ -419,6 +425,13 @@ void TForm1::BitBtn2Click(QObject*) {
     }
 }
 
+void TForm1::setDatosBox(TDatosBox* box) {
+    datosBox_ = box;
+    // The rows of this run take the pupil data as soon as they are given.
+    connect(box, &TDatosBox::stored, this,
+            [this] { ErrorGuard::run(this, [this] { writeRecord(); }); });
+}
+
 void TForm1::BitBtn3Click(QObject*) {
     if (!datosBox_)
         return;
@@ -436,33 +449,49 @@ void TForm1::Op1Click(QObject*) {
     for (const QString& line : block)
         ui->Memo1->appendPlainText(line);
     const QString path = SheetFiles::resultsFilePath();
-    resultsFile_.save(path, report_.lines(), block);
-    // A row not written yet goes in before the record is attached; the report goes all the same.
+    resultsFile_.save(path, report_.lines());
+    // The rows so far go under the name the report carries; the report goes all the same when
+    // the history cannot be written.
     ErrorGuard::run(this, [this] { writeRecord(); });
+    runRecord_.markSent();
+    // The mail carries this run alone, not the account's history of earlier pupils.
+    const QString folder = SheetFiles::outgoingFolder(runRecord_.run());
+    const QString record = runRecord_.writeForMail(folder, path);
     TQuorMail* mail = ui->QuorMail1;
     mail->setSource(path);
     mail->setAddDate(true);
     mail->setAttachment(true);
-    // The record goes beside the report once a counted correction has made it.
-    mail->setExtraAttachments({SheetFiles::recordFilePath()});
+    mail->setExtraAttachments(record.isEmpty() ? QStringList() : QStringList{record});
+    mail->setBundleFile(QDir(folder).filePath(MailBundle::FileName));
     mail->setDestinatary(Report::Recipient);
     mail->setSubject(Report::Subject);
     mail->Send();
 }
 
 void TForm1::QuorMail1BeginDocument(TQuorMail*, const QString&) {
+    sendTroubled_ = false;
     MailNotices::showInstructions(this);
 }
 
 void TForm1::QuorMail1CancelSend(TQuorMail* sender, const QString&) {
     // Without a mail program the send ends as cancelled: say so, and where the report is.
+    sendTroubled_ = true;
     MailNotices::showNoMailProgram(this, sender->Source());
 }
 
 void TForm1::QuorMail1ErrorSend(TQuorMail* sender, std::uint32_t, const QString& errorMessage) {
+    sendTroubled_ = true;
     MailNotices::showMailFailed(this, errorMessage, sender->Source());
 }
 
+void TForm1::QuorMail1UnconfirmedSend(TQuorMail*, const QString&) {
+    sendTroubled_ = true;
+    MailNotices::showMaybeWithoutFiles(this, SheetFiles::outgoingFolder(runRecord_.run()));
+}
+
 void TForm1::QuorMail1EndDocument(TQuorMail*, const QString&) {
-    MailNotices::showFinished(this);
+    // "finalizado" only when the message took the files with it; otherwise the pupil has just
+    // been told what to do.
+    if (!sendTroubled_)
+        MailNotices::showFinished(this);
 }

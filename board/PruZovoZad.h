@@ -1,8 +1,8 @@
 #pragma once
 
+#include "board/RunRecord.h"
 #include "model/BoardModel.h"
 #include "model/Report.h"
-#include "platform/RecordFile.h"
 #include "platform/ResultsFile.h"
 
 #include <QScopedPointer>
@@ -38,7 +38,9 @@ public:
 
     BoardModel& model() { return model_; }
     // The pupil data dialog that "&Datos" shows; the program body creates it after the window.
-    void setDatosBox(TDatosBox* box) { datosBox_ = box; }
+    void setDatosBox(TDatosBox* box);
+    // This run's counted corrections, as the results record keeps them.
+    const RunRecord& runRecord() const { return runRecord_; }
     const BoardModel& model() const { return model_; }
     const Report& report() const { return report_; }
     // Opens a sheet named on the command line as if the pupil had chosen it with "&Abrir"; an
@@ -63,6 +65,7 @@ public:
     void QuorMail1CancelSend(TQuorMail* sender, const QString& docName);
     void QuorMail1ErrorSend(TQuorMail* sender, std::uint32_t errorNumber,
                             const QString& errorMessage);
+    void QuorMail1UnconfirmedSend(TQuorMail* sender, const QString& docName);
     void OpenClick(QObject* sender);
     void LeerVistas(QObject* sender);
     void Timer1Timer(QObject* sender);
@@ -95,7 +98,7 @@ private:
     static void describePlace(TAnimatedZovoZad* tile, int square);
     void computeCentre(const TAnimatedZovoZad* tile);
     void showScore();
-    // Adds the rows of counted corrections not written yet to the results record.
+    // Puts this run's rows in the results record, those not sent yet under the pupil data given.
     void writeRecord();
     void loadCompanionPictures();
 
@@ -104,7 +107,9 @@ private:
     BoardModel model_;
     Report report_;
     ResultsFile resultsFile_;
-    RecordFile recordFile_;
+    RunRecord runRecord_;
+    // Whether the last send was told to go wrong, so that "finalizado" is not said after it.
+    bool sendTroubled_ = false;
     QTimer* timer1_;
     std::array<TAnimatedZovoZad*, BoardModel::ViewCount> vistas_{};
     std::array<BoardPanel*, BoardModel::ViewCount> panels_{};

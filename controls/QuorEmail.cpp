@@ -221,12 +221,14 @@ void TQuorMail::deliver(const QString& noteText, bool withAttachment) {
                                     &recipient,
                                     withAttachment ? Mapi::ULONG(files.size()) : 0u,
                                     withAttachment ? files.data() : nullptr};
-    const std::uint32_t result = Mapi::MAPISendMail(
-        0, 0, &message, Mapi::MAPI_LOGON_UI | Mapi::MAPI_NEW_SESSION | Mapi::MAPI_DIALOG, 0);
-    if (result == Mapi::MAPI_USER_ABORT) {
+    const Mapi::Delivery delivery = Mapi::sendMail(message, bundleFile_);
+    if (delivery.code == Mapi::MAPI_USER_ABORT) {
         fire(OnCancelSend);
-    } else if (result != Mapi::SUCCESS_SUCCESS && OnErrorSend) {
-        OnErrorSend(this, result, errorMessage(result));
+    } else if (delivery.code != Mapi::SUCCESS_SUCCESS) {
+        if (OnErrorSend)
+            OnErrorSend(this, delivery.code, errorMessage(delivery.code));
+    } else if (!delivery.confirmed) {
+        fire(OnUnconfirmedSend);
     }
     fire(OnEndDocument);
 }

@@ -45,15 +45,23 @@ public:
     // message is handed over are left out.
     const QStringList& ExtraAttachments() const { return extraAttachments_; }
     void setExtraAttachments(const QStringList& paths) { extraAttachments_ = paths; }
+    // Where the attachments are packed into one file when the only way to the mail program takes
+    // a single attachment; empty: each file is offered as it is.
+    const QString& BundleFile() const { return bundleFile_; }
+    void setBundleFile(const QString& path) { bundleFile_ = path; }
 
     TQuorNotifyEvent OnBeginDocument;
     TQuorNotifyEvent OnEndDocument;
     TQuorErrorNotifyEvent OnErrorSend;
     TQuorNotifyEvent OnCancelSend;
     TQuorNotifyEvent OnFileNotExists;
+    // The mail program took the message, but whether its compose window holds every file cannot
+    // be known: a program reached through xdg-email, or one without an account yet.
+    TQuorNotifyEvent OnUnconfirmedSend;
 
     // Raises OnFileNotExists alone when there is no file at Source; otherwise OnBeginDocument,
-    // then OnCancelSend or OnErrorSend when the send did not go through, then OnEndDocument.
+    // then OnCancelSend or OnErrorSend when the send did not go through, or OnUnconfirmedSend,
+    // then OnEndDocument.
     // In body mode a document that cannot be read raises AppError and no event.
     void Send();
 
@@ -82,4 +90,5 @@ private:
     QString direction_;
     QString subject_;
     QStringList extraAttachments_;
+    QString bundleFile_;
 };

@@ -34,6 +34,7 @@ void TDatosBox::BitBtn1Click(QObject*) {
     if (!ui->curso->text().isEmpty())
         model_.CursoGrupo = PupilText::normalized(ui->curso->text());
     close();
+    emit stored();
 }
 
 void TDatosBox::keyPressEvent(QKeyEvent* event) {

@@ -23,6 +23,10 @@ public:
     // Stores each text that is not empty, kept to one line, and closes the dialog.
     void BitBtn1Click(QObject* sender);
 
+signals:
+    // The pupil data were stored.
+    void stored();
+
 protected:
     // Esc does nothing: the dialog has no cancel button.
     void keyPressEvent(QKeyEvent* event) override;

@@ -21,6 +21,10 @@ QString recordFilePath() {
     return userDataFolder() + QLatin1Char('/') + ResultsRecord::FileName;
 }
 
+QString outgoingFolder(const QString& run) {
+    return userDataFolder() + QStringLiteral("/envio/") + run;
+}
+
 QString besideProgram(const QString& installed, const QString& inBuildTree) {
     // The installed path is relative to the installed program, so that an installation can be
     // moved as a whole.

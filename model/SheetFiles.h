@@ -11,6 +11,8 @@ QString resultsFilePath();
 QString userDataFolder();
 // The results record, resultados.csv, in that folder.
 QString recordFilePath();
+// Where "Enviar" puts what the mail of one run carries: "envio/RUN" in that folder.
+QString outgoingFolder(const QString& run);
 // The folder of the sheets that come with the program, installed or in the build tree; empty
 // when there is none.
 QString libraryFolder();

@@ -1,13 +1,14 @@
 #pragma once
 
-#include <QStringList>
+#include "platform/MailClients.h"
+
+#include <QString>
 
 #include <chrono>
 #include <cstdint>
 
-// Simple MAPI as the mail sender component knows it, carried by the desktop's xdg-email (or,
-// when the desktop's mail handler is Thunderbird, by Thunderbird itself): the message goes to
-// the user's mail client, which shows its compose window.
+// Simple MAPI as the mail sender component knows it, carried by the desktop's mail program:
+// the message goes to the user's mail client, which shows its compose window.
 namespace Mapi {
 
 using ULONG = std::uint32_t;
@@ -64,23 +65,34 @@ struct MapiMessage {
 // until the user quits it, so the message counts as handed over.
 constexpr std::chrono::milliseconds HandOverWait{5000};
 
-// Hands the message to the mail client and returns once it has been handed over, with timers
-// still ticking and the program's windows taking no input meanwhile. Whether the facility is
-// present is decided at the first call of the process: without xdg-email on PATH every call
-// answers MAPI_USER_ABORT and shows nothing.
+// What became of a message handed to the mail client.
+struct Delivery {
+    ULONG code = SUCCESS_SUCCESS;
+    // The message reached a compose window with every file: a mail program known to take them
+    // all, with an account to send from. Whatever xdg-email starts cannot be told; a message
+    // without files has none to lose.
+    bool confirmed = false;
+};
+
+// Hands the message to the desktop's mailto: handler: Thunderbird, Claws Mail, Evolution and
+// KMail by their own command lines, any other program through xdg-email, with the attachments
+// packed into one message file at bundlePath when there are several (most programs take one
+// attachment from xdg-email); an empty bundlePath offers each file as it is. Returns once the
+// message has been handed over, with timers still ticking and the program's windows taking no
+// input meanwhile. Whether the facility is present is decided at the first call of the
+// process: without xdg-email on PATH every call answers MAPI_USER_ABORT and shows nothing.
+Delivery sendMail(const MapiMessage& message, const QString& bundlePath);
+
+// The message as the mail programs take it: a display name without an address stands for the
+// address, as Simple MAPI resolves it; attachments by absolute path.
+MailClients::Composition compositionOf(const MapiMessage& message);
+
+// Simple MAPI's call: sendMail without a bundle.
 ULONG MAPISendMail(ULONG session, ULONG uiParam, const MapiMessage* message, ULONG flags,
                    ULONG reserved);
 
 // For tests only: a shorter wait than HandOverWait, so that a mail program that keeps running
 // need not hold a test for seconds.
 void setHandOverWait(std::chrono::milliseconds wait);
-
-// The xdg-email arguments for a message; the recipient always goes as a mailto: URI, so that no
-// recipient text can be taken for an option.
-QStringList xdgEmailArguments(const MapiMessage& message);
-
-// The single argument that follows "thunderbird -compose": to, subject, body and attachment
-// fields, each value in single quotes, the empty ones left out.
-QString thunderbirdComposeArgument(const MapiMessage& message);
 
 } // namespace Mapi

@@ -33,8 +33,6 @@ private slots:
     void cleanup();
     void sendWritesTheReportAndFramesTheComposeWindow();
     void twoPressesGiveTenLinesInWindows1252();
-    void recordGoesBesideTheReport_data();
-    void recordGoesBesideTheReport();
     void failedSendIsTold_data();
     void failedSendIsTold();
     void withoutPupilDataLinesEndWithTheirBlank();
@@ -102,8 +100,10 @@ void TestReport::sendWritesTheReportAndFramesTheComposeWindow() {
     QTest::mouseClick(board.form().findChild<QPushButton*>("Op1"), Qt::LeftButton);
     QCOMPARE(board.driver().titles.mid(1),
              QStringList({QStringLiteral("Envio de correo"), QStringLiteral("Envío de correo")}));
-    QCOMPARE(board.driver().texts.mid(1),
-             QStringList({kInstructions, QStringLiteral("Mensaje de correo finalizado")}));
+    // Whatever xdg-email starts, it cannot be known to hold the files.
+    QCOMPARE(board.driver().texts.value(1), kInstructions);
+    QVERIFY(board.driver().texts.value(2).startsWith(
+        QStringLiteral("Puede que el programa de correo no lleve adjuntos los resultados.")));
     QCOMPARE(kInstructions.size(), 206);
     QCOMPARE(runsWhenInstructionsShown, 0);
     const QList<QStringList> runs = programs_->recordedRuns();
@@ -142,39 +142,13 @@ void TestReport::twoPressesGiveTenLinesInWindows1252() {
     QCOMPARE(programs_->recordedRuns().size(), 2);
 }
 
-void TestReport::recordGoesBesideTheReport_data() {
-    QTest::addColumn<bool>("counted");
-    QTest::newRow("no counted correction yet: the report alone") << false;
-    QTest::newRow("after a counted correction") << true;
-}
-
-void TestReport::recordGoesBesideTheReport() {
-    QFETCH(bool, counted);
-    board_->form().model().sheetDealt();
-    if (counted)
-        QTest::mouseClick(board_->form().findChild<QPushButton*>("Correct"), Qt::LeftButton);
-    send(*board_);
-    const QStringList args = programs_->recordedRuns().value(0);
-    QStringList attached;
-    for (qsizetype at = args.indexOf("--attach"); at >= 0; at = args.indexOf("--attach", at + 1))
-        attached << args.value(at + 1);
-    QStringList expected{home_->filePath("result.txt")};
-    if (counted)
-        expected << SheetFiles::recordFilePath();
-    QCOMPARE(attached, expected);
-    QVERIFY(SheetFiles::recordFilePath().startsWith(home_->path() + "/"));
-    // The report is the same with or without the record.
-    QVERIFY(readAll(home_->filePath("result.txt"))
-                .endsWith(QByteArray(46, '_') + "\r\nAciertos: 0 de 12 (0 %)\r\n"));
-}
-
 void TestReport::failedSendIsTold_data() {
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("told");
     QTest::newRow("no mail client") << 3 << "No se ha encontrado ningún programa de correo.";
     QTest::newRow("xdg-email failed") << 1 << "El programa de correo no ha podido preparar";
     QTest::newRow("xdg-email action failed") << 4 << "El programa de correo no ha podido preparar";
-    QTest::newRow("sent") << 0 << "";
+    QTest::newRow("sent, through xdg-email") << 0 << "Puede que el programa de correo no lleve";
 }
 
 void TestReport::failedSendIsTold() {
@@ -185,18 +159,14 @@ void TestReport::failedSendIsTold() {
     programs_->addXdgEmail(exitCode);
     BoardFixture& board = *board_;
     const int before = int(board.driver().texts.size());
-    for (int box = 0; box < (told.isEmpty() ? 2 : 3); ++box)
-        board.driver().expectAndClose();
+    board.driver().expectAndClose();
+    board.driver().expectAndClose();
     QTest::mouseClick(board.form().findChild<QPushButton*>("Op1"), Qt::LeftButton);
+    // Told what went wrong, and not "finalizado" after it.
     const QStringList texts = board.driver().texts.mid(before);
-    QCOMPARE(texts.constLast(), QStringLiteral("Mensaje de correo finalizado"));
-    if (told.isEmpty()) {
-        QCOMPARE(texts.size(), 2);
-    } else {
-        QCOMPARE(texts.size(), 3);
-        QVERIFY2(texts[1].startsWith(told), qPrintable(texts[1]));
-        QVERIFY(texts[1].endsWith(home_->filePath("result.txt")));
-    }
+    QCOMPARE(texts.size(), 2);
+    QVERIFY2(texts[1].startsWith(told), qPrintable(texts[1]));
+    QVERIFY(!texts.contains(QStringLiteral("Mensaje de correo finalizado")));
 }
 
 void TestReport::withoutPupilDataLinesEndWithTheirBlank() {

@@ -61,18 +61,16 @@ void TestMailAbsent::noMailProgramIsToldAndItsFolderOpens() {
                 button->click();
         }
     });
-    board.driver().expectAndClose();
     QTest::mouseClick(board.form().findChild<QPushButton*>("Op1"), Qt::LeftButton);
     qputenv("HOME", savedHome);
+    // Told what happened, and not "finalizado" after it.
     QCOMPARE(board.driver().titles.mid(1),
-             QStringList({QStringLiteral("Envio de correo"), QStringLiteral("Envío de correo"),
-                          QStringLiteral("Envío de correo")}));
+             QStringList({QStringLiteral("Envio de correo"), QStringLiteral("Envío de correo")}));
     const QString report = dir_.filePath("result.txt");
     QCOMPARE(board.driver().texts.value(2),
              QStringLiteral("No se ha encontrado ningún programa de correo. El informe se ha "
                             "guardado en ") +
                  report);
-    QCOMPARE(board.driver().texts.value(3), QStringLiteral("Mensaje de correo finalizado"));
     QVERIFY(QFile::exists(report));
     QTRY_COMPARE(programs_->calls(), QStringList{"xdg-open|" + dir_.path()});
 }

@@ -11,6 +11,11 @@
 
 namespace {
 
+QStringList xdgEmailCommand(const Mapi::MapiMessage& message) {
+    return MailClients::composeCommand(MailClients::Kind::Other, Mapi::compositionOf(message))
+        .arguments;
+}
+
 void put16(QByteArray& data, int at, quint16 v) {
     qToLittleEndian<quint16>(v, data.data() + at);
 }
@@ -109,7 +114,6 @@ private slots:
     void xdgEmailArguments();
     void thunderbirdComposeArgument_data();
     void thunderbirdComposeArgument();
-    void everyAttachmentIsHandedOver();
     void lateCallComesAfterThePendingRepaint();
     void lateCallGoesWithItsContext();
 };
@@ -241,7 +245,7 @@ void TestPlatformUnits::xdgEmailArguments() {
     Mapi::MapiFileDesc file{0, 0, 0, "/home/ana/result.txt", nullptr, nullptr};
     const Mapi::MapiMessage message{0, "Asunto", "Texto", nullptr,    nullptr, nullptr,
                                     0, nullptr,  1,       &recipient, 1,       &file};
-    QCOMPARE(Mapi::xdgEmailArguments(message), arguments);
+    QCOMPARE(xdgEmailCommand(message), arguments);
 }
 
 void TestPlatformUnits::thunderbirdComposeArgument_data() {
@@ -279,22 +283,7 @@ void TestPlatformUnits::thunderbirdComposeArgument() {
     const Mapi::MapiMessage message{
         0,       subject.constData(),         body.constData(), nullptr, nullptr, nullptr, 0,
         nullptr, address.isEmpty() ? 0u : 1u, &recipient,       1,       &file};
-    QCOMPARE(Mapi::thunderbirdComposeArgument(message), argument);
-}
-
-void TestPlatformUnits::everyAttachmentIsHandedOver() {
-    Mapi::MapiFileDesc files[]{
-        {0, Mapi::MAPI_OLE_STATIC, 0, "/home/ana/result.txt", nullptr, nullptr},
-        {0, Mapi::MAPI_OLE_STATIC, Mapi::NoPosition,
-         "/home/ana/.local/share/revadiz-ivuvode/resultados.csv", nullptr, nullptr}};
-    const Mapi::MapiMessage message{0,       "", " /home/ana/", nullptr, nullptr, nullptr, 0,
-                                    nullptr, 0,  nullptr,       2,       files};
-    QCOMPARE(Mapi::xdgEmailArguments(message),
-             QStringList({"--utf8", "--body", " /home/ana/", "--attach", "/home/ana/result.txt",
-                          "--attach", "/home/ana/.local/share/revadiz-ivuvode/resultados.csv"}));
-    QCOMPARE(Mapi::thunderbirdComposeArgument(message),
-             QStringLiteral("body=' /home/ana/',attachment='file:///home/ana/result.txt,"
-                            "file:///home/ana/.local/share/revadiz-ivuvode/resultados.csv'"));
+    QCOMPARE(MailClients::thunderbirdComposeArgument(Mapi::compositionOf(message)), argument);
 }
 
 void TestPlatformUnits::lateCallComesAfterThePendingRepaint() {

@@ -43,8 +43,12 @@ QMap<QString, QByteArray> snapshot(const QString& root) {
     return result;
 }
 
+// Lines of a run end with its mark.
+const QString kRunA = QStringLiteral(",a");
+const QString kRunB = QStringLiteral(",b");
+
 void append(RecordFile& record, const QString& path, const QString& line) {
-    record.add(line);
+    record.setLines(record.lines() + QStringList{line});
     record.write(path, kHeader);
 }
 
@@ -58,6 +62,8 @@ class TestRecordFile : public QObject {
 private slots:
     void init();
     void linesFollowOneHeader();
+    void aRunsLinesAreReplacedAndOthersKept();
+    void anEarlierHeaderIsExtended();
     void nothingKeptWritesNothing();
     void aLastLineWithoutItsEndGetsOne();
     void failureKeepsTheOldFileAndTheLine_data();
@@ -75,22 +81,44 @@ void TestRecordFile::init() {
 }
 
 void TestRecordFile::linesFollowOneHeader() {
-    RecordFile first;
-    RecordFile second; // another copy of the program
-    append(first, path_, QStringLiteral("1,Iñaki"));
-    append(second, path_, QStringLiteral("2,Luis"));
-    append(first, path_, QStringLiteral("3,Iñaki"));
+    RecordFile first(kRunA);
+    RecordFile second(kRunB); // another copy of the program
+    append(first, path_, QStringLiteral("1,Iñaki,a"));
+    append(second, path_, QStringLiteral("2,Luis,b"));
+    append(first, path_, QStringLiteral("3,Iñaki,a"));
     QCOMPARE(readFile(path_), QByteArray("fecha,alumno\r\n1,I\xc3\xb1"
-                                         "aki\r\n2,Luis\r\n3,I\xc3\xb1"
-                                         "aki\r\n"));
+                                         "aki,a\r\n2,Luis,b\r\n3,I\xc3\xb1"
+                                         "aki,a\r\n"));
     QVERIFY(!QFile::exists(path_ + ".lock"));
 }
 
+void TestRecordFile::aRunsLinesAreReplacedAndOthersKept() {
+    QVERIFY(QDir(dir_->path()).mkpath("datos"));
+    // Rows of earlier runs, one of an older version without any mark.
+    writeFile(path_, "fecha,alumno\r\n1,Ana,z\r\n2,Eva\r\n");
+    RecordFile run(kRunA);
+    append(run, path_, QStringLiteral("3,,a"));
+    append(run, path_, QStringLiteral("4,,a"));
+    // The pupil gives the name: the run's rows take it.
+    run.setLines({QStringLiteral("3,Luis,a"), QStringLiteral("4,Luis,a")});
+    run.write(path_, kHeader);
+    QCOMPARE(readFile(path_), QByteArray("fecha,alumno\r\n1,Ana,z\r\n2,Eva\r\n3,Luis,a\r\n"
+                                         "4,Luis,a\r\n"));
+}
+
+void TestRecordFile::anEarlierHeaderIsExtended() {
+    QVERIFY(QDir(dir_->path()).mkpath("datos"));
+    writeFile(path_, "fecha\r\n1\r\n");
+    RecordFile run(kRunA);
+    append(run, path_, QStringLiteral("2,Luis,a"));
+    QCOMPARE(readFile(path_), QByteArray("fecha,alumno\r\n1\r\n2,Luis,a\r\n"));
+}
+
 void TestRecordFile::nothingKeptWritesNothing() {
-    RecordFile record;
+    RecordFile record(kRunA);
     record.write(path_, kHeader);
     QVERIFY(snapshot(dir_->path()).isEmpty());
-    append(record, path_, QStringLiteral("1,Ana"));
+    append(record, path_, QStringLiteral("1,Ana,a"));
     const QMap<QString, QByteArray> written = snapshot(dir_->path());
     record.write(path_, kHeader);
     QCOMPARE(snapshot(dir_->path()), written);
@@ -99,9 +127,9 @@ void TestRecordFile::nothingKeptWritesNothing() {
 void TestRecordFile::aLastLineWithoutItsEndGetsOne() {
     QVERIFY(QDir(dir_->path()).mkpath("datos"));
     writeFile(path_, "fecha,alumno\r\n1,Ana");
-    RecordFile record;
-    append(record, path_, QStringLiteral("2,Luis"));
-    QCOMPARE(readFile(path_), QByteArray("fecha,alumno\r\n1,Ana\r\n2,Luis\r\n"));
+    RecordFile record(kRunA);
+    append(record, path_, QStringLiteral("2,Luis,a"));
+    QCOMPARE(readFile(path_), QByteArray("fecha,alumno\r\n1,Ana\r\n2,Luis,a\r\n"));
 }
 
 void TestRecordFile::failureKeepsTheOldFileAndTheLine_data() {
@@ -139,7 +167,7 @@ void TestRecordFile::failureKeepsTheOldFileAndTheLine() {
         writeFile(path_, old);
     }
     const QMap<QString, QByteArray> before = snapshot(dir_->path());
-    RecordFile record;
+    RecordFile record(kRunA);
     QString told;
     {
         const PipeWatchdog watchdog(path_, 5s);
@@ -147,7 +175,7 @@ void TestRecordFile::failureKeepsTheOldFileAndTheLine() {
         if (kind == "full")
             limit.emplace(rlim_t(4096));
         try {
-            append(record, path_, QStringLiteral("1,") + QString(2000, 'a'));
+            append(record, path_, QStringLiteral("1,") + QString(2000, 'x') + kRunA);
         } catch (const AppError& error) {
             told = error.message();
         }
@@ -158,27 +186,27 @@ void TestRecordFile::failureKeepsTheOldFileAndTheLine() {
     if (kind != "full")
         return;
     // Once there is room, the kept line goes in before the next one.
-    append(record, path_, QStringLiteral("2,b"));
-    QCOMPARE(readFile(path_), old + "1," + QByteArray(2000, 'a') + "\r\n2,b\r\n");
+    append(record, path_, QStringLiteral("2,y,a"));
+    QCOMPARE(readFile(path_), old + "1," + QByteArray(2000, 'x') + ",a\r\n2,y,a\r\n");
 }
 
 void TestRecordFile::aHeldLockIsReported() {
-    RecordFile other;
-    RecordFile blocked(0);
-    append(other, path_, QStringLiteral("1,Ana"));
+    RecordFile other(kRunA);
+    RecordFile blocked(kRunB, 0);
+    append(other, path_, QStringLiteral("1,Ana,a"));
     QLockFile held(path_ + ".lock");
     QVERIFY(held.tryLock(0));
     try {
-        append(blocked, path_, QStringLiteral("2,Luis"));
+        append(blocked, path_, QStringLiteral("2,Luis,b"));
         QFAIL("written past a held lock");
     } catch (const AppError& error) {
         QVERIFY2(error.message().contains(QStringLiteral("otra copia del programa")),
                  qPrintable(error.message()));
     }
-    QCOMPARE(readFile(path_), QByteArray("fecha,alumno\r\n1,Ana\r\n"));
+    QCOMPARE(readFile(path_), QByteArray("fecha,alumno\r\n1,Ana,a\r\n"));
     held.unlock();
-    append(blocked, path_, QStringLiteral("3,Luis"));
-    QCOMPARE(readFile(path_), QByteArray("fecha,alumno\r\n1,Ana\r\n2,Luis\r\n3,Luis\r\n"));
+    append(blocked, path_, QStringLiteral("3,Luis,b"));
+    QCOMPARE(readFile(path_), QByteArray("fecha,alumno\r\n1,Ana,a\r\n2,Luis,b\r\n3,Luis,b\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestRecordFile)

@@ -25,6 +25,7 @@ class TestResultsFile : public QObject {
 private slots:
     void init();
     void aFileFromAnEarlierRunIsReplaced();
+    void twoCopiesKeepEachOthersBlocks_data();
     void twoCopiesKeepEachOthersBlocks();
     void aHeldLockIsReportedAndTheFileKept();
 
@@ -45,35 +46,49 @@ void TestResultsFile::aFileFromAnEarlierRunIsReplaced() {
         old.write("Alumno: ayer\r\n");
     }
     ResultsFile copy;
-    copy.save(path_, block("Ana"), block("Ana"));
+    copy.save(path_, block("Ana"));
     QCOMPARE(readAll(path_), QByteArray("Alumno: Ana\r\n"));
     // The same copy's next press writes every block of its run, as ever.
-    copy.save(path_, block("Ana") + block("Ana 2"), block("Ana 2"));
+    copy.save(path_, block("Ana") + block("Ana 2"));
     QCOMPARE(readAll(path_), QByteArray("Alumno: Ana\r\nAlumno: Ana 2\r\n"));
     QVERIFY(!QFile::exists(path_ + ".lock"));
 }
 
+void TestResultsFile::twoCopiesKeepEachOthersBlocks_data() {
+    // Which copy sends, in turn: each send adds that copy's next block.
+    QTest::addColumn<QString>("sends");
+    QTest::newRow("A B A") << "ABA";
+    QTest::newRow("A B B") << "ABB";
+    QTest::newRow("B B A A") << "BBAA";
+    QTest::newRow("A A B A B") << "AABAB";
+}
+
 void TestResultsFile::twoCopiesKeepEachOthersBlocks() {
+    QFETCH(QString, sends);
     // Both started before either wrote.
     const QDateTime started = QDateTime::currentDateTime().addSecs(-60);
-    ResultsFile first(started);
-    ResultsFile second(started);
-    first.save(path_, block("Ana"), block("Ana"));
-    second.save(path_, block("Luis"), block("Luis"));
-    QCOMPARE(readAll(path_), QByteArray("Alumno: Ana\r\nAlumno: Luis\r\n"));
-    first.save(path_, block("Ana") + block("Ana 2"), block("Ana 2"));
-    QCOMPARE(readAll(path_), QByteArray("Alumno: Ana\r\nAlumno: Luis\r\nAlumno: Ana 2\r\n"));
+    ResultsFile copies[2]{ResultsFile(started), ResultsFile(started)};
+    QStringList runs[2];
+    QByteArray expected;
+    for (const QChar who : sends) {
+        const int copy = who == QLatin1Char('A') ? 0 : 1;
+        const QString line = QStringLiteral("Alumno: %1 %2").arg(who).arg(runs[copy].size() + 1);
+        runs[copy] << line;
+        copies[copy].save(path_, runs[copy]);
+        expected += line.toLatin1() + "\r\n";
+        QCOMPARE(readAll(path_), expected);
+    }
 }
 
 void TestResultsFile::aHeldLockIsReportedAndTheFileKept() {
     const QDateTime started = QDateTime::currentDateTime().addSecs(-60);
     ResultsFile other(started);
     ResultsFile blocked(started, 0);
-    other.save(path_, block("Ana"), block("Ana"));
+    other.save(path_, block("Ana"));
     QLockFile held(path_ + ".lock");
     QVERIFY(held.tryLock(0));
     try {
-        blocked.save(path_, block("Luis"), block("Luis"));
+        blocked.save(path_, block("Luis"));
         QFAIL("saved past a held lock");
     } catch (const AppError& error) {
         QVERIFY2(error.message().contains(QStringLiteral("otra copia del programa")),
@@ -81,7 +96,7 @@ void TestResultsFile::aHeldLockIsReportedAndTheFileKept() {
     }
     QCOMPARE(readAll(path_), QByteArray("Alumno: Ana\r\n"));
     held.unlock();
-    blocked.save(path_, block("Luis"), block("Luis"));
+    blocked.save(path_, block("Luis"));
     QCOMPARE(readAll(path_), QByteArray("Alumno: Ana\r\nAlumno: Luis\r\n"));
 }
 

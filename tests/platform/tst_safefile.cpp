@@ -100,7 +100,7 @@ void TestSafeFile::failedSaveKeepsTheOldFile() {
         std::optional<FileSizeLimit> limit;
         if (sizeLimit > 0)
             limit.emplace(rlim_t(sizeLimit));
-        ResultsFile().save(path, manyLines(), {});
+        ResultsFile().save(path, manyLines());
     } catch (const AppError& error) {
         message = error.message();
     }

@@ -103,6 +103,42 @@ void FakePrograms::addRecorder(const QString& name, int exitCode, Then next) {
     writeScript(name, recording(name) + then(next, exitCode));
 }
 
+void FakePrograms::addClawsMail(int exitCode) {
+    const QString name = QStringLiteral("claws-mail");
+    writeScript(name, recording(name) +
+                          QStringLiteral("attached='%1'\n"
+                                         ": > \"$attached\"\n"
+                                         "mode=\n"
+                                         "for a in \"$@\"; do\n"
+                                         "  case \"$a\" in\n"
+                                         "    --attach) mode=attach; continue ;;\n"
+                                         "    --*) mode=; continue ;;\n"
+                                         "  esac\n"
+                                         "  if [ \"$mode\" = attach ]; then\n"
+                                         "    printf '%s\\n' \"$a\" >> \"$attached\"; continue\n"
+                                         "  fi\n"
+                                         "  case \"$a\" in mailto:*)\n"
+                                         "    rest=\"$a\"; n=0; one=\n"
+                                         "    while :; do case \"$rest\" in\n"
+                                         "      *attach=*) rest=\"${rest#*attach=}\"; n=$((n+1));"
+                                         " one=\"${rest%%&*}\" ;;\n"
+                                         "      *) break ;;\n"
+                                         "    esac; done\n"
+                                         "    [ $n -eq 1 ] && printf '%s\\n' \"$one\" >> "
+                                         "\"$attached\" ;;\n"
+                                         "  esac\n"
+                                         "done\n")
+                              .arg(dir_.filePath(QStringLiteral("attached-") + name)) +
+                          then(Then::Exit, exitCode));
+}
+
+QStringList FakePrograms::attachedBy(const QString& name) const {
+    QFile log(dir_.filePath(QStringLiteral("attached-") + name));
+    if (!log.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLocal8Bit(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
 void FakePrograms::addXdgEmail(int exitCode, Then next) {
     // After recording, an empty text option ends it with status 1, as the real one ends with
     // "text argument missing".

@@ -26,6 +26,12 @@ public:
     void addXdgEmail(int exitCode, Then then = Then::Exit);
     // A stand-in that keeps every argument of each run whole, as addXdgEmail() does.
     void addRecorder(const QString& name, int exitCode, Then then = Then::Exit);
+    // A Claws Mail that keeps its arguments as addRecorder() does and notes what its compose
+    // window would attach, as the real one does: every file after --attach, and from a mailto:
+    // address the one attach field it has (none when it has two or more).
+    void addClawsMail(int exitCode);
+    // What the last run of such a stand-in attached, one file (or field) a line.
+    QStringList attachedBy(const QString& name) const;
     // Arguments of each recorded run of one recording stand-in, oldest first.
     QList<QStringList> recordedRuns(const QString& name = QStringLiteral("xdg-email")) const;
     // Process ids of the recording runs that kept running, oldest first.
