@@ -37,9 +37,9 @@ QByteArray headerText(const QString& text) {
 QByteArray readWhole(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw AppError(QCoreApplication::translate("MailBundle",
-                                                   "No se puede leer el archivo \"%1\": %2")
-                           .arg(path, file.errorString()));
+        throw AppError(
+            QCoreApplication::translate("MailBundle", "No se puede leer el archivo \"%1\": %2")
+                .arg(path, file.errorString()));
     return file.readAll();
 }
 

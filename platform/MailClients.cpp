@@ -179,7 +179,8 @@ bool hasAccount(Kind kind, const QString& home) {
                               QRegularExpression(QStringLiteral(R"((^|\n)address=[^\n]*@)")));
     case Kind::Evolution:
         return anyFileMatches(
-            filesIn(home + QStringLiteral("/.config/evolution/sources"), QStringLiteral("*.source")),
+            filesIn(home + QStringLiteral("/.config/evolution/sources"),
+                    QStringLiteral("*.source")),
             QRegularExpression(QStringLiteral(R"(\[Mail Identity\][^\[]*\nAddress=[^\n]*@)")));
     case Kind::KMail:
         return anyFileMatches({home + QStringLiteral("/.config/emailidentities")},

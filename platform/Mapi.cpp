@@ -4,6 +4,7 @@
 #include "platform/BlockingWait.h"
 #include "platform/MailBundle.h"
 #include "platform/MailClients.h"
+#include "platform/MailPortal.h"
 #include "platform/SafeFile.h"
 
 #include <QDir>
@@ -86,6 +87,22 @@ QStringList singleAttachment(const MailClients::Composition& message, const QStr
     }
 }
 
+// Nothing when no portal takes the message, so that xdg-email has its turn.
+std::optional<Delivery> sendThroughPortal(const MailClients::Composition& message) {
+    switch (MailPortal::compose(message, handOverWait)) {
+    case MailPortal::Outcome::Composed:
+        return Delivery{SUCCESS_SUCCESS, true};
+    case MailPortal::Outcome::NoAnswer:
+        return Delivery{SUCCESS_SUCCESS, false};
+    case MailPortal::Outcome::Cancelled:
+        return Delivery{MAPI_USER_ABORT, false};
+    case MailPortal::Outcome::Unavailable:
+    case MailPortal::Outcome::Failed:
+        break;
+    }
+    return std::nullopt;
+}
+
 Delivery sendWithXdgEmail(BlockingWait& wait, MailClients::Composition message,
                           const QString& bundlePath) {
     message.attachments = singleAttachment(message, bundlePath);
@@ -125,6 +142,9 @@ Delivery sendMail(const MapiMessage& message, const QString& bundlePath) {
         if (const std::optional<Delivery> sent = sendWithClient(wait, kind, composition))
             return *sent;
     }
+    // The portal takes several files for whatever program the desktop has.
+    if (const std::optional<Delivery> sent = sendThroughPortal(composition))
+        return *sent;
     return sendWithXdgEmail(wait, composition, bundlePath);
 }
 

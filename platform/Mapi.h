@@ -75,7 +75,8 @@ struct Delivery {
 };
 
 // Hands the message to the desktop's mailto: handler: Thunderbird, Claws Mail, Evolution and
-// KMail by their own command lines, any other program through xdg-email, with the attachments
+// KMail by their own command lines, any other program through the desktop portal where one
+// answers, else through xdg-email, with the attachments
 // packed into one message file at bundlePath when there are several (most programs take one
 // attachment from xdg-email); an empty bundlePath offers each file as it is. Returns once the
 // message has been handed over, with timers still ticking and the program's windows taking no

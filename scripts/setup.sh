@@ -5,7 +5,8 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation2 fonts-comic-neue
           fonts-urw-base35 xdg-utils clang-format desktop-file-utils appstream man-db
-          qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgmime-3.0-dev pkg-config "$@")
+          qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgmime-3.0-dev pkg-config
+          dbus-daemon "$@")
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

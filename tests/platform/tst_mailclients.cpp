@@ -38,8 +38,8 @@ void TestMailClients::handlerNamesTheProgram_data() {
     QTest::newRow("Thunderbird, flatpak")
         << "org.mozilla.Thunderbird.desktop" << int(MailClients::Kind::Thunderbird);
     QTest::newRow("Claws Mail") << "claws-mail.desktop" << int(MailClients::Kind::ClawsMail);
-    QTest::newRow("Evolution")
-        << "org.gnome.Evolution.desktop" << int(MailClients::Kind::Evolution);
+    QTest::newRow("Evolution") << "org.gnome.Evolution.desktop"
+                               << int(MailClients::Kind::Evolution);
     QTest::newRow("KMail") << "org.kde.kmail2.desktop" << int(MailClients::Kind::KMail);
     QTest::newRow("Geary") << "org.gnome.Geary.desktop" << int(MailClients::Kind::Other);
     QTest::newRow("none") << "" << int(MailClients::Kind::Other);
@@ -70,19 +70,20 @@ void TestMailClients::everyAttachmentIsHandedOver_data() {
     // Given two attach fields in a mailto: address, Claws Mail attaches nothing.
     QTest::newRow("Claws Mail") << int(MailClients::Kind::ClawsMail) << "claws-mail"
                                 << QStringList{"--compose", mailto, "--attach", report, record};
-    QTest::newRow("Evolution")
-        << int(MailClients::Kind::Evolution) << "evolution"
-        << QStringList{mailto + "&attach=" + QUrl::toPercentEncoding(reportUrl) +
-                       "&attach=" + QUrl::toPercentEncoding(recordUrl)};
+    QTest::newRow("Evolution") << int(MailClients::Kind::Evolution) << "evolution"
+                               << QStringList{mailto +
+                                              "&attach=" + QUrl::toPercentEncoding(reportUrl) +
+                                              "&attach=" + QUrl::toPercentEncoding(recordUrl)};
     QTest::newRow("KMail") << int(MailClients::Kind::KMail) << "kmail"
-                           << QStringList{"--composer", "--subject", "Resultados / 1", "--body",
-                                          " /home/ana/", "--attach", reportUrl, "--attach",
-                                          recordUrl, "mailto:p@example.org"};
+                           << QStringList{"--composer",     "--subject",
+                                          "Resultados / 1", "--body",
+                                          " /home/ana/",    "--attach",
+                                          reportUrl,        "--attach",
+                                          recordUrl,        "mailto:p@example.org"};
     QTest::newRow("any other, through xdg-email")
         << int(MailClients::Kind::Other) << "xdg-email"
-        << QStringList{"--utf8",   "--subject", "Resultados / 1", "--body",
-                       " /home/ana/", "--attach", report, "--attach",
-                       record,     "mailto:p@example.org"};
+        << QStringList{"--utf8",   "--subject", "Resultados / 1", "--body", " /home/ana/",
+                       "--attach", report,      "--attach",       record,   "mailto:p@example.org"};
 }
 
 void TestMailClients::everyAttachmentIsHandedOver() {
