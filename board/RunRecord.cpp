@@ -51,7 +51,8 @@ QString RunRecord::writeForMail(const QString& folder, const QString& reportPath
     if (rows_.isEmpty())
         return {};
     const QString path = QDir(folder).filePath(ResultsRecord::FileName);
-    const QString text = (QStringList{ResultsRecord::header()} + lines()).join(QStringLiteral("\r\n"));
+    const QString text =
+        (QStringList{ResultsRecord::header()} + lines()).join(QStringLiteral("\r\n"));
     SafeFile::write(path, (text + QStringLiteral("\r\n")).toUtf8());
     return path;
 }

@@ -67,8 +67,7 @@ QStringList handedOver(const FakePrograms& programs, const QString& program) {
     }
     if (program == QStringLiteral("evolution")) {
         const QUrlQuery query(QUrl(args.value(0)).query());
-        return localFiles(query.allQueryItemValues(QStringLiteral("attach"),
-                                                   QUrl::FullyDecoded));
+        return localFiles(query.allQueryItemValues(QStringLiteral("attach"), QUrl::FullyDecoded));
     }
     if (program == QStringLiteral("kmail"))
         return localFiles(valuesAfter(args, QStringLiteral("--attach")));
@@ -95,9 +94,7 @@ private:
     void correct();
     void send();
     void typeName(const QString& name);
-    QString mailFolder() {
-        return SheetFiles::outgoingFolder(board_->form().runRecord().run());
-    }
+    QString mailFolder() { return SheetFiles::outgoingFolder(board_->form().runRecord().run()); }
 
     std::unique_ptr<QTemporaryDir> home_;
     std::unique_ptr<FakePrograms> programs_;
@@ -155,22 +152,27 @@ void TestResultsMail::everyProgramGetsBothFiles_data() {
     const QByteArray clawsAccount = "[Account: 1]\naddress=ana@ies.es\n";
     const QString thunderbird = QStringLiteral(".thunderbird/ab.default-esr/prefs.js");
     const QByteArray identity = "user_pref(\"mail.identity.id1.useremail\", \"ana@ies.es\");\n";
-    QTest::newRow("Claws Mail") << "claws-mail.desktop" << "claws-mail" << claws << clawsAccount
-                                << true;
+    QTest::newRow("Claws Mail") << "claws-mail.desktop"
+                                << "claws-mail" << claws << clawsAccount << true;
     QTest::newRow("Claws Mail before its first-start assistant")
-        << "claws-mail.desktop" << "claws-mail" << QString() << QByteArray() << false;
-    QTest::newRow("Thunderbird") << "thunderbird.desktop" << "thunderbird" << thunderbird
-                                 << identity << true;
+        << "claws-mail.desktop"
+        << "claws-mail" << QString() << QByteArray() << false;
+    QTest::newRow("Thunderbird") << "thunderbird.desktop"
+                                 << "thunderbird" << thunderbird << identity << true;
     QTest::newRow("Thunderbird without an account")
-        << "thunderbird.desktop" << "thunderbird" << QString() << QByteArray() << false;
-    QTest::newRow("Evolution") << "org.gnome.Evolution.desktop" << "evolution"
+        << "thunderbird.desktop"
+        << "thunderbird" << QString() << QByteArray() << false;
+    QTest::newRow("Evolution") << "org.gnome.Evolution.desktop"
+                               << "evolution"
                                << ".config/evolution/sources/a1.source"
                                << QByteArray("[Mail Identity]\nAddress=ana@ies.es\n") << true;
-    QTest::newRow("KMail") << "org.kde.kmail2.desktop" << "kmail" << ".config/emailidentities"
+    QTest::newRow("KMail") << "org.kde.kmail2.desktop"
+                           << "kmail"
+                           << ".config/emailidentities"
                            << QByteArray("[Identity #0]\nEmail Address=ana@ies.es\n") << true;
     // Through xdg-email most programs take one attachment: the files go packed into one.
-    QTest::newRow("another program") << "org.gnome.Geary.desktop" << "xdg-email" << QString()
-                                     << QByteArray() << false;
+    QTest::newRow("another program") << "org.gnome.Geary.desktop"
+                                     << "xdg-email" << QString() << QByteArray() << false;
 }
 
 void TestResultsMail::everyProgramGetsBothFiles() {
@@ -250,8 +252,9 @@ void TestResultsMail::mailCarriesThisRunOnly() {
     earlier.pupil = QStringLiteral("Eva");
     earlier.dealt = 12;
     earlier.run = QStringLiteral("0d9a6f3e-5c1b-4a47-8e2f-7b6c5d4e3f21");
-    writeFile(SheetFiles::recordFilePath(),
-              (ResultsRecord::header() + "\r\n" + ResultsRecord::format(earlier) + "\r\n").toUtf8());
+    writeFile(
+        SheetFiles::recordFilePath(),
+        (ResultsRecord::header() + "\r\n" + ResultsRecord::format(earlier) + "\r\n").toUtf8());
     typeName(QStringLiteral("Ana"));
     correct();
     send();
