@@ -52,6 +52,13 @@
     </message>
 </context>
 <context>
+    <name>MailBundle</name>
+    <message>
+        <source>No se puede leer el archivo &quot;%1&quot;: %2</source>
+        <translation>No es pot llegir el fitxer &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
     <name>MailNotices</name>
     <message>
         <source>Envío de correo</source>
@@ -82,6 +89,10 @@
 El informe se ha guardado en %2</source>
         <translation>El programa de correu no ha pogut preparar el missatge: %1
 L&apos;informe s&apos;ha desat a %2</translation>
+    </message>
+    <message>
+        <source>Puede que el programa de correo no lleve adjuntos los resultados. Antes de enviar el mensaje, comprueba que lleva result.txt y resultados.csv; si no, adjúntalos tú desde la carpeta %1</source>
+        <translation>Pot ser que el programa de correu no porti adjunts els resultats. Abans d’enviar el missatge, comprova que porta result.txt i resultados.csv; si no, adjunta’ls tu des de la carpeta %1</translation>
     </message>
 </context>
 <context>

@@ -52,6 +52,13 @@
     </message>
 </context>
 <context>
+    <name>MailBundle</name>
+    <message>
+        <source>No se puede leer el archivo &quot;%1&quot;: %2</source>
+        <translation>Cannot read the file &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
     <name>MailNotices</name>
     <message>
         <source>Envío de correo</source>
@@ -82,6 +89,10 @@
 El informe se ha guardado en %2</source>
         <translation>The mail program could not prepare the message: %1
 The report has been saved in %2</translation>
+    </message>
+    <message>
+        <source>Puede que el programa de correo no lleve adjuntos los resultados. Antes de enviar el mensaje, comprueba que lleva result.txt y resultados.csv; si no, adjúntalos tú desde la carpeta %1</source>
+        <translation>The mail program may not have attached the results. Before sending the message, check that it carries result.txt and resultados.csv; if not, attach them yourself from the folder %1</translation>
     </message>
 </context>
 <context>

@@ -52,6 +52,13 @@
     </message>
 </context>
 <context>
+    <name>MailBundle</name>
+    <message>
+        <source>No se puede leer el archivo &quot;%1&quot;: %2</source>
+        <translation>Ezin da &quot;%1&quot; fitxategia irakurri: %2</translation>
+    </message>
+</context>
+<context>
     <name>MailNotices</name>
     <message>
         <source>Envío de correo</source>
@@ -82,6 +89,10 @@
 El informe se ha guardado en %2</source>
         <translation>Posta-programak ezin izan du mezua prestatu: %1
 Txostena hemen gorde da: %2</translation>
+    </message>
+    <message>
+        <source>Puede que el programa de correo no lleve adjuntos los resultados. Antes de enviar el mensaje, comprueba que lleva result.txt y resultados.csv; si no, adjúntalos tú desde la carpeta %1</source>
+        <translation>Baliteke posta-programak emaitzak erantsita ez eramatea. Mezua bidali aurretik, egiaztatu result.txt eta resultados.csv daramatzala; bestela, erantsi zuk zeuk %1 karpetatik</translation>
     </message>
 </context>
 <context>

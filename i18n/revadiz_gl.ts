@@ -52,6 +52,13 @@
     </message>
 </context>
 <context>
+    <name>MailBundle</name>
+    <message>
+        <source>No se puede leer el archivo &quot;%1&quot;: %2</source>
+        <translation>Non se pode ler o ficheiro &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
     <name>MailNotices</name>
     <message>
         <source>Envío de correo</source>
@@ -82,6 +89,10 @@
 El informe se ha guardado en %2</source>
         <translation>O programa de correo non puido preparar a mensaxe: %1
 O informe gardouse en %2</translation>
+    </message>
+    <message>
+        <source>Puede que el programa de correo no lleve adjuntos los resultados. Antes de enviar el mensaje, comprueba que lleva result.txt y resultados.csv; si no, adjúntalos tú desde la carpeta %1</source>
+        <translation>Pode que o programa de correo non leve anexos os resultados. Antes de enviar a mensaxe, comproba que leva result.txt e resultados.csv; se non, anéxaos ti desde o cartafol %1</translation>
     </message>
 </context>
 <context>
