@@ -1,13 +1,43 @@
 #include "results/ClassBook.h"
 
 #include "model/BoardModel.h"
-#include "model/ResultsRecord.h"
+#include "results/RunScores.h"
 
 #include <QCollator>
-#include <QCryptographicHash>
+#include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
+
+namespace {
+
+PupilSummary& entry(QHash<PupilKey, PupilSummary>& pupils, const PupilKey& key) {
+    PupilSummary& summary = pupils[key];
+    summary.group = key.group;
+    summary.pupil = key.pupil;
+    summary.mark = key.mark;
+    return summary;
+}
+
+void sortTable(QList<PupilSummary>& rows, const QLocale& locale) {
+    QCollator collator(locale);
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    const auto before = [&](const PupilSummary& a, const PupilSummary& b) {
+        if (const int byGroup = collator.compare(a.group, b.group))
+            return byGroup < 0;
+        if (a.isNameless() != b.isNameless())
+            return b.isNameless();
+        if (const int byPupil = collator.compare(a.pupil, b.pupil))
+            return byPupil < 0;
+        // Names the collator holds equal still get one order, whatever the input's order.
+        return std::tuple(a.group, a.pupil, a.mark) < std::tuple(b.group, b.pupil, b.mark);
+    };
+    std::sort(rows.begin(), rows.end(), before);
+}
+
+} // namespace
 
 std::optional<qint64> PupilSummary::percentage() const {
     if (dealt <= 0)
@@ -17,6 +47,10 @@ std::optional<qint64> PupilSummary::percentage() const {
         std::nearbyint(static_cast<long double>(right) * 100 / static_cast<long double>(dealt)));
 }
 
+QString PupilSummary::shownName() const {
+    return isNameless() ? QStringLiteral("(sin nombre) %1").arg(mark).trimmed() : pupil;
+}
+
 std::optional<Mistake> PupilSummary::commonMistake() const {
     const auto most = std::max_element(mistakes.begin(), mistakes.end());
     if (*most == 0)
@@ -24,88 +58,49 @@ std::optional<Mistake> PupilSummary::commonMistake() const {
     return static_cast<Mistake>(most - mistakes.begin());
 }
 
-ClassBook::PupilKey ClassBook::keyOf(const QString& group, const QString& pupil) {
-    // Blanks as typed and letters typed as base plus accent do not make another pupil.
-    const auto tidy = [](const QString& text) {
-        return text.simplified().normalized(QString::NormalizationForm_C);
-    };
-    return {tidy(group), tidy(pupil)};
+int ClassBook::addSource(const ResultSource& source) {
+    sources_ << source;
+    return static_cast<int>(sources_.size() - 1);
 }
 
-PupilSummary& ClassBook::entry(QHash<PupilKey, PupilSummary>& pupils, const PupilKey& key) {
-    PupilSummary& summary = pupils[key];
-    summary.group = key.first;
-    summary.pupil = key.second;
-    return summary;
+QList<qsizetype> ClassBook::addRecord(const QList<QByteArrayView>& lines, int source,
+                                      const std::optional<ReportBlock>& sentWith) {
+    return rows_.add(lines, source, sources_, sentWith);
 }
 
-ClassBook::RecordLine ClassBook::addRecordLine(QByteArrayView line) {
-    const QByteArray bytes = line.toByteArray();
-    if (recordLines_.contains(bytes))
-        return RecordLine::Repeated;
-    recordLines_.insert(bytes);
-    const auto row = ResultsRecord::parse(QString::fromUtf8(bytes));
-    if (!row)
-        return RecordLine::Invalid;
-    PupilSummary& summary = entry(fromRecord_, keyOf(row->group, row->pupil));
-    ++summary.sheets;
-    summary.right += row->right;
-    summary.dealt += row->dealt;
-    for (const auto& mistake : row->mistakes)
-        if (mistake)
-            ++summary.mistakes[static_cast<std::size_t>(*mistake)];
-    return RecordLine::Counted;
-}
-
-void ClassBook::addRun(const QList<ReportBlock>& blocks) {
-    if (blocks.isEmpty())
-        return;
-    // Each block's hash covers every block before it, so equal hashes mean equal beginnings.
-    QByteArray hash;
-    QList<ReportBlock> lastOfEach;
-    for (const ReportBlock& block : blocks) {
-        if (!hash.isEmpty())
-            continuedRuns_.insert(hash);
-        const QString key = QStringList{block.pupil, block.group, QString::number(block.right),
-                                        QString::number(block.dealt)}
-                                .join(QLatin1Char('\n'));
-        hash = QCryptographicHash::hash(hash + key.toUtf8(), QCryptographicHash::Sha256);
-        const PupilKey pupil = keyOf(block.group, block.pupil);
-        const auto same = [&](const ReportBlock& other) {
-            return keyOf(other.group, other.pupil) == pupil;
-        };
-        lastOfEach.removeIf(same);
-        lastOfEach << block;
-    }
-    runEnds_.insert(hash, lastOfEach);
+void ClassBook::addReport(const QList<ReportBlock>& blocks, int source) {
+    reports_.add(blocks, source);
 }
 
 QList<PupilSummary> ClassBook::table(const QLocale& locale) const {
-    QHash<PupilKey, PupilSummary> pupils = fromRecord_;
-    for (auto run = runEnds_.cbegin(); run != runEnds_.cend(); ++run) {
-        if (continuedRuns_.contains(run.key()))
-            continue;
-        for (const ReportBlock& block : run.value()) {
-            PupilSummary& summary = entry(pupils, keyOf(block.group, block.pupil));
+    QHash<PupilKey, PupilSummary> pupils;
+    const QList<CountedRow> rows = countedRows();
+    for (const CountedRow& counted : rows) {
+        PupilSummary& summary = entry(pupils, counted.pupil);
+        // The same deal corrected again adds right views but is no new sheet.
+        summary.sheets += counted.row.dealt > 0 ? 1 : 0;
+        summary.right += counted.row.right;
+        summary.dealt += counted.row.dealt;
+        for (const auto& mistake : counted.row.mistakes)
+            if (mistake)
+                ++summary.mistakes[static_cast<std::size_t>(*mistake)];
+    }
+    const RunScores scores(rows);
+    for (const ReportRuns::Copy& copy : reports_.runEnds(sources_)) {
+        const ResultSource& source = sources_[copy.source];
+        for (const ReportBlock& block : ReportRuns::lastOfEach(copy.blocks)) {
+            const PupilKey key = PupilKey::of(block.group, block.pupil, source.mark);
+            if (scores.reached(key, block.right, block.dealt, source.sent))
+                continue;
+            PupilSummary& summary = entry(pupils, key);
             summary.sheets += block.dealt / BoardModel::ViewCount;
             summary.right += block.right;
             summary.dealt += block.dealt;
         }
     }
-    QList<PupilSummary> rows = pupils.values();
-    QCollator collator(locale);
-    collator.setNumericMode(true);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    const auto before = [&](const PupilSummary& a, const PupilSummary& b) {
-        if (const int byGroup = collator.compare(a.group, b.group))
-            return byGroup < 0;
-        if (const int byPupil = collator.compare(a.pupil, b.pupil))
-            return byPupil < 0;
-        // Names the collator holds equal still get one order, whatever the input's order.
-        return std::pair(a.group, a.pupil) < std::pair(b.group, b.pupil);
-    };
-    std::sort(rows.begin(), rows.end(), before);
-    return rows;
+    QList<PupilSummary> table = pupils.values();
+    sortTable(table, locale);
+    return table;
 }
 
 std::array<qint64, Mistakes::Count> ClassBook::mistakeTotals(const QList<PupilSummary>& table) {
@@ -114,4 +109,20 @@ std::array<qint64, Mistakes::Count> ClassBook::mistakeTotals(const QList<PupilSu
         for (std::size_t kind = 0; kind < totals.size(); ++kind)
             totals[kind] += summary.mistakes[kind];
     return totals;
+}
+
+ClassCensus ClassBook::census(const QList<PupilSummary>& table) {
+    ClassCensus census;
+    QSet<QString> groups;
+    for (const PupilSummary& summary : table) {
+        census.sheets += summary.sheets;
+        if (summary.isNameless()) {
+            ++census.nameless;
+            continue;
+        }
+        ++census.pupils;
+        groups.insert(summary.group);
+    }
+    census.groups = groups.size();
+    return census;
 }

@@ -1,23 +1,26 @@
 #pragma once
 
 #include "model/Mistake.h"
+#include "results/PupilKey.h"
+#include "results/RecordRows.h"
+#include "results/ReportRuns.h"
 #include "results/ReportText.h"
+#include "results/ResultSource.h"
 
-#include <QByteArray>
 #include <QByteArrayView>
-#include <QHash>
 #include <QList>
 #include <QLocale>
-#include <QSet>
 #include <QString>
 
 #include <array>
 #include <optional>
 
-// One line of the class table: everything counted for one pupil of one group.
+// One line of the class table: everything counted for one pupil of one group, or for one
+// result that came without a name.
 struct PupilSummary {
     QString group;
-    QString pupil;
+    QString pupil; // empty for a result without a name
+    QString mark;  // for a result without a name: its run, or the mail or file it came in
     qint64 sheets = 0;
     qint64 right = 0;
     qint64 dealt = 0;
@@ -28,39 +31,45 @@ struct PupilSummary {
     std::optional<qint64> percentage() const;
     // The kind with most wrong squares, the earlier kind on a tie; nothing without mistakes.
     std::optional<Mistake> commonMistake() const;
+    bool isNameless() const { return pupil.isEmpty(); }
+    // The pupil's name, or "(sin nombre)" and the mark.
+    QString shownName() const;
 };
 
-// The teacher's mark book: every row of the results record and every result.txt received,
-// each counted once however many mails brought it.
-//
-// A result.txt holds the blocks of one run of the program, each with the run's score so far,
-// and every "Enviar" sends the whole file again with one block more. So a file whose blocks
-// begin another file's blocks is an earlier copy of the same run and is not counted; of each
-// remaining file, the last block of each pupil and group gives that pupil's score in the run.
+// What the table holds, told as its summary line tells it.
+struct ClassCensus {
+    qint64 pupils = 0; // named pupils
+    qint64 groups = 0; // the groups of named pupils
+    qint64 nameless = 0;
+    qint64 sheets = 0;
+};
+
+// The teacher's mark book: every row of the results records and every result.txt received,
+// each counted once however many mails brought it (RecordRows, ReportRuns). A result.txt is
+// counted only where no record holds the same run: beside a record in one mail it is not
+// counted, and a loose one or one mailed alone is not when a run of the records of the same
+// pupil reached its last score by the time it was sent (RunScores).
 class ClassBook {
 public:
-    enum class RecordLine { Counted, Repeated, Invalid };
+    int addSource(const ResultSource& source);
+    // A record's lines, the header left out; the last block of the report mailed beside it.
+    // Gives the positions of lines that are no row (each is reported once, when first read).
+    QList<qsizetype> addRecord(const QList<QByteArrayView>& lines, int source,
+                               const std::optional<ReportBlock>& sentWith = {});
+    void addReport(const QList<ReportBlock>& blocks, int source);
 
-    // A line of a results record in UTF-8, the header left out. A line seen before is not read
-    // again, so a bad line is reported once.
-    RecordLine addRecordLine(QByteArrayView line);
-    void addRun(const QList<ReportBlock>& blocks);
-
-    bool isEmpty() const { return fromRecord_.isEmpty() && runEnds_.isEmpty(); }
-    // Sorted by group, then pupil, as the locale orders text, numbers by their value.
+    bool isEmpty() const { return rows_.isEmpty() && reports_.isEmpty(); }
+    // Sorted by group, then pupil, as the locale orders text, numbers by their value; results
+    // without a name after the named pupils of their group.
     QList<PupilSummary> table(const QLocale& locale) const;
-    // The mistakes of the whole table by kind.
+    // Every counted row of the records with its pupil, in the order they were read.
+    QList<CountedRow> countedRows() const { return rows_.rows(sources_); }
+
     static std::array<qint64, Mistakes::Count> mistakeTotals(const QList<PupilSummary>& table);
+    static ClassCensus census(const QList<PupilSummary>& table);
 
 private:
-    using PupilKey = std::pair<QString, QString>; // group, pupil
-    static PupilKey keyOf(const QString& group, const QString& pupil);
-    static PupilSummary& entry(QHash<PupilKey, PupilSummary>& pupils, const PupilKey& key);
-
-    QSet<QByteArray> recordLines_;
-    QHash<PupilKey, PupilSummary> fromRecord_;
-    // Hashes of the runs' block sequences: those that go on in a longer run, and for each
-    // complete one, its pupils' last blocks.
-    QSet<QByteArray> continuedRuns_;
-    QHash<QByteArray, QList<ReportBlock>> runEnds_;
+    QList<ResultSource> sources_;
+    RecordRows rows_;
+    ReportRuns reports_;
 };

@@ -1,23 +1,22 @@
 #include "results/ClassTableCsv.h"
 
-#include "model/ResultsRecord.h"
-
-#include <QStringList>
+#include "results/SpreadsheetCsv.h"
 
 QByteArray ClassTableCsv::format(const QList<PupilSummary>& table) {
-    QStringList lines{
-        QStringLiteral("Grupo,Alumno,Hojas,Aciertos,Vistas,Porcentaje,Fallo más frecuente")};
+    QList<QStringList> lines{{QStringLiteral("Grupo"), QStringLiteral("Alumno"),
+                              QStringLiteral("Hojas"), QStringLiteral("Aciertos"),
+                              QStringLiteral("Vistas"), QStringLiteral("Porcentaje"),
+                              QStringLiteral("Fallo más frecuente")}};
     for (const PupilSummary& pupil : table) {
         const auto share = pupil.percentage();
         const auto mistake = pupil.commonMistake();
-        lines << QStringList{ResultsRecord::quoted(pupil.group),
-                             ResultsRecord::quoted(pupil.pupil),
+        lines << QStringList{SpreadsheetCsv::text(pupil.group),
+                             SpreadsheetCsv::text(pupil.shownName()),
                              QString::number(pupil.sheets),
                              QString::number(pupil.right),
                              QString::number(pupil.dealt),
                              share ? QString::number(*share) : QString(),
-                             mistake ? ResultsRecord::quoted(Mistakes::label(*mistake)) : QString()}
-                     .join(QLatin1Char(','));
+                             mistake ? SpreadsheetCsv::text(Mistakes::label(*mistake)) : QString()};
     }
-    return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
+    return SpreadsheetCsv::file(lines);
 }

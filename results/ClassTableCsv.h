@@ -5,8 +5,8 @@
 #include <QByteArray>
 #include <QList>
 
-// The class table for a spreadsheet: UTF-8, comma-separated, CR LF line ends, fields quoted as
-// the results record quotes them, one header line.
+// The class table for a spreadsheet (SpreadsheetCsv): group, pupil, sheets, views right and
+// dealt, percentage, commonest mistake.
 namespace ClassTableCsv {
 
 QByteArray format(const QList<PupilSummary>& table);

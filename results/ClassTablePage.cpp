@@ -2,7 +2,6 @@
 
 #include "results/MistakeChart.h"
 
-#include <QSet>
 #include <QStringList>
 
 namespace {
@@ -35,7 +34,7 @@ QString row(const PupilSummary& pupil) {
     const auto mistake = pupil.commonMistake();
     const QString number = QStringLiteral("n");
     return QStringLiteral("<tr>") + nameCell(pupil.group, QStringLiteral("sin grupo")) +
-           nameCell(pupil.pupil, QStringLiteral("sin nombre")) +
+           nameCell(pupil.pupil, pupil.shownName().toHtmlEscaped()) +
            cell(QString::number(pupil.sheets), number) +
            cell(QStringLiteral("%1 de %2").arg(pupil.right).arg(pupil.dealt), number) +
            cell(share ? QStringLiteral("%1 %").arg(*share) : QStringLiteral("—"), number) +
@@ -44,20 +43,20 @@ QString row(const PupilSummary& pupil) {
            QStringLiteral("</tr>\n");
 }
 
-QString summary(const QList<PupilSummary>& table) {
-    QSet<QString> groups;
-    qint64 sheets = 0;
-    for (const PupilSummary& pupil : table) {
-        groups.insert(pupil.group);
-        sheets += pupil.sheets;
-    }
-    return QStringLiteral("<p>%1 en %2; %3.</p>\n")
-        .arg(plural(table.size(), QStringLiteral("alumno"), QStringLiteral("alumnos")),
-             plural(groups.size(), QStringLiteral("grupo"), QStringLiteral("grupos")),
-             plural(sheets, QStringLiteral("hoja corregida"), QStringLiteral("hojas corregidas")));
-}
-
 } // namespace
+
+QString ClassTablePage::summary(const ClassCensus& census) {
+    QString text =
+        QStringLiteral("%1 en %2")
+            .arg(plural(census.pupils, QStringLiteral("alumno"), QStringLiteral("alumnos")),
+                 plural(census.groups, QStringLiteral("grupo"), QStringLiteral("grupos")));
+    if (census.nameless > 0)
+        text += QStringLiteral(" y %1").arg(plural(census.nameless,
+                                                   QStringLiteral("resultado sin nombre"),
+                                                   QStringLiteral("resultados sin nombre")));
+    return text + QStringLiteral("; %1").arg(plural(census.sheets, QStringLiteral("hoja corregida"),
+                                                    QStringLiteral("hojas corregidas")));
+}
 
 QByteArray ClassTablePage::html(const QList<PupilSummary>& table) {
     QString page = QStringLiteral("<!DOCTYPE html>\n<html lang=\"es\">\n<head>\n"
@@ -66,7 +65,7 @@ QByteArray ClassTablePage::html(const QList<PupilSummary>& table) {
                                   "<style>%1</style>\n</head>\n<body>\n"
                                   "<h1>Notas de Revadiz Ivuvode</h1>\n")
                        .arg(Style);
-    page += summary(table);
+    page += QStringLiteral("<p>%1.</p>\n").arg(summary(ClassBook::census(table)).toHtmlEscaped());
     page += QStringLiteral("<table>\n<thead><tr><th>Grupo</th><th>Alumno</th><th>Hojas</th>"
                            "<th>Vistas bien</th><th>Porcentaje</th><th>Fallo más frecuente</th>"
                            "</tr></thead>\n<tbody>\n");

@@ -10,5 +10,7 @@
 namespace ClassTablePage {
 
 QByteArray html(const QList<PupilSummary>& table);
+// "3 alumnos en 2 grupos y 1 resultado sin nombre; 7 hojas corregidas"
+QString summary(const ClassCensus& census);
 
 } // namespace ClassTablePage

@@ -4,6 +4,7 @@
 #include "results/MimeLibrary.h"
 
 #include <QFile>
+#include <QTimeZone>
 
 #include <gmime/gmime.h>
 
@@ -46,36 +47,63 @@ QString baseName(const char* name) {
         std::max(text.lastIndexOf(QLatin1Char('/')), text.lastIndexOf(QLatin1Char('\\'))) + 1);
 }
 
+QDateTime dateOf(GMimeMessage* mail) {
+    GDateTime* date = g_mime_message_get_date(mail);
+    if (!date)
+        return {};
+    return QDateTime::fromSecsSinceEpoch(
+        g_date_time_to_unix(date),
+        QTimeZone(static_cast<int>(g_date_time_get_utc_offset(date) / G_TIME_SPAN_SECOND)));
+}
+
+QByteArray contentOf(GMimeDataWrapper* wrapper) {
+    const Owned<GMimeStream> decoded(g_mime_stream_mem_new());
+    g_mime_data_wrapper_write_to_stream(wrapper, decoded.get());
+    const GByteArray* bytes = g_mime_stream_mem_get_byte_array(GMIME_STREAM_MEM(decoded.get()));
+    return QByteArray(reinterpret_cast<const char*>(bytes->data),
+                      static_cast<qsizetype>(bytes->len));
+}
+
+struct Envelope {
+    int index = 0;
+    QDateTime sent;
+    QString messageId;
+};
+
 class Walker {
 public:
     Walker(const QStringList& wanted, MailMessage& message) : wanted_(wanted), message_(message) {}
 
     void walkMessage(GMimeMessage* mail, int index) {
+        const char* id = g_mime_message_get_message_id(mail);
+        const Envelope envelope{index, dateOf(mail), QString::fromUtf8(id)};
         if (GMimeObject* body = g_mime_message_get_mime_part(mail))
-            walk(body, index);
+            walk(body, envelope);
     }
 
 private:
-    void walk(GMimeObject* object, int index) {
+    void walk(GMimeObject* object, const Envelope& envelope) {
         if (GMIME_IS_MULTIPART(object)) {
             GMimeMultipart* multipart = GMIME_MULTIPART(object);
             const int count = g_mime_multipart_get_count(multipart);
             for (int i = 0; i < count; ++i)
-                walk(g_mime_multipart_get_part(multipart, i), index);
+                walk(g_mime_multipart_get_part(multipart, i), envelope);
         } else if (GMIME_IS_MESSAGE_PART(object)) {
             if (GMimeMessage* inner = g_mime_message_part_get_message(GMIME_MESSAGE_PART(object)))
                 walkMessage(inner, ++forwarded_);
         } else if (GMIME_IS_PART(object)) {
-            take(GMIME_PART(object), index);
+            take(GMIME_PART(object), envelope);
         }
     }
 
-    void take(GMimePart* part, int index) {
+    void take(GMimePart* part, const Envelope& envelope) {
         const char* rawName = g_mime_part_get_filename(part);
         if (!rawName)
             return;
         const QString name = baseName(rawName);
-        if (!wanted_.contains(name, Qt::CaseInsensitive))
+        // Mail clients attach a saved mail as application/octet-stream as often as not.
+        const bool mail = name.endsWith(QStringLiteral(".eml"), Qt::CaseInsensitive);
+        if (!mail && !wanted_.contains(name, Qt::CaseInsensitive))
             return;
         GMimeDataWrapper* wrapper = g_mime_part_get_content(part);
         if (!wrapper)
@@ -85,21 +113,36 @@ private:
             message_.oversized << name;
             return;
         }
-        const Owned<GMimeStream> decoded(g_mime_stream_mem_new());
-        g_mime_data_wrapper_write_to_stream(wrapper, decoded.get());
-        const GByteArray* bytes = g_mime_stream_mem_get_byte_array(GMIME_STREAM_MEM(decoded.get()));
+        const QByteArray content = contentOf(wrapper);
+        if (mail) {
+            walkAttachedMail(content);
+            return;
+        }
         const char* charset =
             g_mime_object_get_content_type_parameter(GMIME_OBJECT(part), "charset");
-        message_.attachments << MailAttachment{
-            name,
-            QByteArray(reinterpret_cast<const char*>(bytes->data),
-                       static_cast<qsizetype>(bytes->len)),
-            QByteArray(charset), index};
+        message_.attachments << MailAttachment{name,           content,       QByteArray(charset),
+                                               envelope.index, envelope.sent, envelope.messageId};
     }
+
+    void walkAttachedMail(const QByteArray& content) {
+        // A mail inside a mail inside a mail... is no pupil's; the depth stays bounded.
+        if (attachedDepth_ >= MaxAttachedDepth)
+            return;
+        ++attachedDepth_;
+        const Owned<GMimeStream> stream(g_mime_stream_mem_new_with_buffer(
+            content.constData(), static_cast<size_t>(content.size())));
+        const Owned<GMimeParser> parser(g_mime_parser_new_with_stream(stream.get()));
+        if (const Owned<GMimeMessage> inner{g_mime_parser_construct_message(parser.get(), nullptr)})
+            walkMessage(inner.get(), ++forwarded_);
+        --attachedDepth_;
+    }
+
+    static constexpr int MaxAttachedDepth = 4;
 
     const QStringList& wanted_;
     MailMessage& message_;
     int forwarded_ = 0;
+    int attachedDepth_ = 0;
 };
 
 } // namespace
@@ -134,6 +177,7 @@ MailReader::Outcome MailReader::read(const QString& path, Format format,
         }
         MailMessage message;
         message.number = ++outcome.messages;
+        message.subject = QString::fromUtf8(g_mime_message_get_subject(mail.get()));
         Walker(wantedNames, message).walkMessage(mail.get(), 0);
         message.damaged = damaged;
         handler(message);

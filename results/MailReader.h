@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -12,20 +13,25 @@ struct MailAttachment {
     QString fileName;   // as the mail names it, without any folder part
     QByteArray content; // the transfer encoding undone
     QByteArray charset; // the part's declared character set; empty when it declares none
-    // 0 for the mail itself; 1, 2... for mails forwarded inside it, in the order they come.
+    // 0 for the mail itself; 1, 2... for mails forwarded or attached inside it, in order.
     int message = 0;
+    // The Date and Message-ID of the mail that holds the file: they tell two sends apart.
+    QDateTime sent;
+    QString messageId;
 };
 
 // One mail of a file, with the attachments asked for.
 struct MailMessage {
-    int number = 0;        // 1 for the file's first mail
-    bool damaged = false;  // cut short or with broken MIME structure
+    int number = 0;       // 1 for the file's first mail
+    bool damaged = false; // cut short or with broken MIME structure
+    QString subject;
     QStringList oversized; // attachments asked for but too big to be a pupil's results
     QList<MailAttachment> attachments;
 };
 
 // Reads saved mails with GMime: one message (.eml) or a whole mbox, one mail at a time, so that
-// memory stays the same however big the file. Only the attachments asked for are decoded.
+// memory stays the same however big the file. Only the attachments asked for are decoded, and
+// attached mails: as message/rfc822 parts, or as files named *.eml, whatever their type says.
 class MailReader {
 public:
     enum class Format { Message, Mbox };

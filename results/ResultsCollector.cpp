@@ -15,6 +15,9 @@
 namespace {
 
 const QString ReportFileName = QStringLiteral("result.txt");
+// The pupils' program puts its name in the subject of every mail it composes.
+const QString ProgramName = QStringLiteral("Revadiz Ivuvode");
+constexpr int NamedRanges = 8;
 constexpr qint64 HeadBytes = 4096;
 
 // Thunderbird's index beside each mbox file.
@@ -65,6 +68,25 @@ QString unreadable(const QString& path, const QFile& file) {
     return file.error() == QFileDevice::ReadError
                ? QStringLiteral("no se puede leer: falla la lectura del disco")
                : QStringLiteral("no se puede abrir");
+}
+
+// "correo 4", "correos 1, 3-5, 9...": the first ranges of mail numbers in increasing order.
+QString numberRanges(const QString& noun, const QList<int>& numbers) {
+    QStringList ranges;
+    for (qsizetype i = 0; i < numbers.size() && ranges.size() <= NamedRanges;) {
+        qsizetype j = i;
+        while (j + 1 < numbers.size() && numbers[j + 1] == numbers[j] + 1)
+            ++j;
+        ranges << (j == i ? QString::number(numbers[i])
+                          : QStringLiteral("%1-%2").arg(numbers[i]).arg(numbers[j]));
+        i = j + 1;
+    }
+    if (ranges.size() > NamedRanges) {
+        ranges.removeLast();
+        ranges << QStringLiteral("…");
+    }
+    return (numbers.size() == 1 ? noun : noun + QLatin1Char('s')) + QLatin1Char(' ') +
+           ranges.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -120,73 +142,94 @@ void ResultsCollector::readLoose(const QString& path, QFile& file) {
         return;
     }
     const QByteArray text = TextCharset::toUtf8(file.readAll());
+    const QFileInfo info(path);
+    const int source = book_.addSource({path, info.fileName(), info.lastModified(), {}});
     if (isRecordHeader(firstLine(text)))
-        readRecord(path, text);
-    else
-        readReport(path, text);
+        readRecord(path, text, source, std::nullopt);
+    else if (const auto reading = readReport(path, text))
+        countReport(path, *reading, source);
 }
 
 void ResultsCollector::readMail(const QString& path, MailReader::Format format) {
     const bool mbox = format == MailReader::Format::Mbox;
-    // Whether any mail carried a results file, readable or not.
+    const QString name = QFileInfo(path).fileName();
+    QList<MailMessage> without;
     bool found = false;
     const auto outcome = MailReader::read(
         path, format, {ResultsRecord::FileName, ReportFileName}, [&](const MailMessage& message) {
-            const QString where =
-                mbox ? QStringLiteral("%1, correo %2").arg(path).arg(message.number) : path;
-            readMessage(where, message);
-            found = found || !message.attachments.isEmpty() || !message.oversized.isEmpty();
+            const QString number = QStringLiteral(", correo %1").arg(message.number);
+            const bool carried =
+                readMessage(mbox ? path + number : path, mbox ? name + number : name, message);
+            found = found || carried;
+            if (!carried)
+                without << MailMessage{message.number, false, message.subject, {}, {}};
         });
     if (!outcome.openError.isEmpty())
         warn_(QStringLiteral("%1: no se puede leer (%2)").arg(path, outcome.openError));
     else if (outcome.messages == 0)
         warn_(QStringLiteral("%1: no es un correo ni un archivo de resultados").arg(path));
-    else if (outcome.cutShort)
+    else if (!mbox && !found)
+        warn_(QStringLiteral("%1: el correo no lleva resultados").arg(path));
+    else if (mbox)
+        warnMailsWithout(path, without, found);
+    if (outcome.cutShort)
         warn_(QStringLiteral("%1: después del correo %2 no se puede leer más")
                   .arg(path)
                   .arg(outcome.messages));
-    else if (!found)
-        warn_(mbox ? QStringLiteral("%1: ningún correo lleva resultados").arg(path)
-                   : QStringLiteral("%1: el correo no lleva resultados").arg(path));
 }
 
-void ResultsCollector::readMessage(const QString& where, const MailMessage& message) {
+bool ResultsCollector::readMessage(const QString& where, const QString& mark,
+                                   const MailMessage& message) {
     for (const QString& name : message.oversized)
         warn_(QStringLiteral("%1, %2: ocupa más de %3 MB; no es un archivo de resultados")
                   .arg(where, name)
                   .arg(MailReader::MaxAttachmentBytes / (1024 * 1024)));
     if (message.attachments.isEmpty())
-        return;
+        return !message.oversized.isEmpty();
     if (message.damaged)
         warn_(QStringLiteral("%1: el correo está dañado o cortado; se lee lo que se puede")
                   .arg(where));
     QMap<int, QList<MailAttachment>> byMail;
     for (const MailAttachment& attachment : message.attachments)
         byMail[attachment.message] << attachment;
-    for (const QList<MailAttachment>& attachments : std::as_const(byMail))
-        readAttachments(where, attachments);
+    for (const QList<MailAttachment>& attachments : std::as_const(byMail)) {
+        const MailAttachment& first = attachments.first();
+        const QString sendId = !first.messageId.isEmpty() ? first.messageId
+                               : first.sent.isValid()     ? first.sent.toString(Qt::ISODate)
+                                                          : QString();
+        readAttachments(where, {where, mark, first.sent, sendId}, attachments);
+    }
+    return true;
 }
 
-void ResultsCollector::readAttachments(const QString& where,
+void ResultsCollector::readAttachments(const QString& where, const ResultSource& source,
                                        const QList<MailAttachment>& attachments) {
-    const auto isRecord = [](const MailAttachment& attachment) {
-        return attachment.fileName.compare(ResultsRecord::FileName, Qt::CaseInsensitive) == 0;
+    const int id = book_.addSource(source);
+    const auto named = [&](const MailAttachment& attachment) {
+        return where + QStringLiteral(", ") + attachment.fileName;
     };
-    const auto readEach = [&](bool records, auto readOne) {
-        bool anything = false;
-        for (const MailAttachment& attachment : attachments)
-            if (isRecord(attachment) == records)
-                anything =
-                    (this->*readOne)(where + QStringLiteral(", ") + attachment.fileName,
-                                     TextCharset::toUtf8(attachment.content, attachment.charset)) ||
-                    anything;
-        return anything;
+    const auto utf8 = [](const MailAttachment& attachment) {
+        return TextCharset::toUtf8(attachment.content, attachment.charset);
     };
-    if (!readEach(true, &ResultsCollector::readRecord))
-        readEach(false, &ResultsCollector::readReport);
+    QList<std::pair<QString, ReportText::Reading>> reports;
+    for (const MailAttachment& attachment : attachments)
+        if (attachment.fileName.compare(ReportFileName, Qt::CaseInsensitive) == 0)
+            if (const auto reading = readReport(named(attachment), utf8(attachment)))
+                reports << std::pair(named(attachment), *reading);
+    std::optional<ReportBlock> sentWith;
+    if (!reports.isEmpty() && !reports.last().second.blocks.isEmpty())
+        sentWith = reports.last().second.blocks.last();
+    bool recorded = false;
+    for (const MailAttachment& attachment : attachments)
+        if (attachment.fileName.compare(ResultsRecord::FileName, Qt::CaseInsensitive) == 0)
+            recorded = readRecord(named(attachment), utf8(attachment), id, sentWith) || recorded;
+    if (!recorded)
+        for (const auto& [name, reading] : std::as_const(reports))
+            countReport(name, reading, id);
 }
 
-bool ResultsCollector::readRecord(const QString& where, const QByteArray& utf8) {
+bool ResultsCollector::readRecord(const QString& where, const QByteArray& utf8, int source,
+                                  const std::optional<ReportBlock>& sentWith) {
     const QList<QByteArrayView> all = lines(utf8);
     const auto header = std::find_if(all.begin(), all.end(),
                                      [](QByteArrayView line) { return !line.trimmed().isEmpty(); });
@@ -194,24 +237,52 @@ bool ResultsCollector::readRecord(const QString& where, const QByteArray& utf8) 
         warn_(QStringLiteral("%1: no es un registro de resultados").arg(where));
         return false;
     }
+    const qsizetype first = header - all.begin() + 1;
     QList<int> bad;
-    for (auto line = header + 1; line != all.end(); ++line)
-        if (!line->isEmpty() && book_.addRecordLine(*line) == ClassBook::RecordLine::Invalid)
-            bad << static_cast<int>(line - all.begin() + 1);
+    for (const qsizetype line : book_.addRecord(all.mid(first), source, sentWith))
+        bad << static_cast<int>(first + line + 1);
     warnBadLines(where, bad, QStringLiteral("no es una fila del registro"));
     return true;
 }
 
-bool ResultsCollector::readReport(const QString& where, const QByteArray& utf8) {
+std::optional<ReportText::Reading> ResultsCollector::readReport(const QString& where,
+                                                                const QByteArray& utf8) {
     const QString text = QString::fromUtf8(utf8);
     if (!ReportText::looksLikeReport(text)) {
         warn_(QStringLiteral("%1: no es un informe de resultados").arg(where));
-        return false;
+        return std::nullopt;
     }
-    const ReportText::Reading reading = ReportText::read(text);
+    return ReportText::read(text);
+}
+
+void ResultsCollector::countReport(const QString& where, const ReportText::Reading& reading,
+                                   int source) {
     warnBadLines(where, reading.badLines, QStringLiteral("no es parte de un bloque del informe"));
-    book_.addRun(reading.blocks);
-    return !reading.blocks.isEmpty();
+    book_.addReport(reading.blocks, source);
+}
+
+void ResultsCollector::warnMailsWithout(const QString& path, const QList<MailMessage>& mails,
+                                        bool anyResult) {
+    QList<int> others;
+    for (const MailMessage& mail : mails) {
+        if (mail.subject.contains(ProgramName, Qt::CaseInsensitive))
+            warn_(QStringLiteral("%1, correo %2 («%3»): el correo no lleva resultados")
+                      .arg(path)
+                      .arg(mail.number)
+                      .arg(mail.subject.simplified()));
+        else
+            others << mail.number;
+    }
+    if (others.isEmpty())
+        return;
+    if (!anyResult && others.size() == mails.size())
+        warn_(QStringLiteral("%1: ningún correo lleva resultados").arg(path));
+    else
+        warn_(QStringLiteral("%1: %2 sin resultados, que no son de Revadiz Ivuvode (%3)")
+                  .arg(path,
+                       others.size() == 1 ? QStringLiteral("1 correo")
+                                          : QStringLiteral("%1 correos").arg(others.size()),
+                       numberRanges(QStringLiteral("correo"), others)));
 }
 
 void ResultsCollector::warnBadLines(const QString& where, const QList<int>& lines,

@@ -4,13 +4,19 @@
 #include "platform/AppError.h"
 #include "platform/SafeFile.h"
 #include "results/ClassBook.h"
+#include "results/ClassGrades.h"
+#include "results/ClassList.h"
 #include "results/ClassTableCsv.h"
 #include "results/ClassTablePage.h"
+#include "results/MoodleCsv.h"
 #include "results/ResultsCollector.h"
+#include "results/XapiStatements.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QUrl>
 
 #include <cstdio>
 
@@ -18,6 +24,8 @@ namespace {
 
 const QString CsvName = QStringLiteral("notas.csv");
 const QString PageName = QStringLiteral("notas.html");
+const QString MoodleName = QStringLiteral("moodle.csv");
+const QString XapiName = QStringLiteral("xapi.json");
 
 QString helpText() {
     return QStringLiteral(
@@ -26,18 +34,27 @@ QString helpText() {
                "\n"
                "  revadiz-notas [OPCIONES] ENTRADA...\n"
                "\n"
-               "Cada ENTRADA es un correo guardado (.eml), un archivo mbox como los que guarda\n"
+               "Cada ENTRADA es un correo guardado (.eml, también el revadiz-resultados.eml que\n"
+               "algunos programas de correo llevan adjunto), un archivo mbox como los que guarda\n"
                "Thunderbird (por ejemplo, Inbox), un registro resultados.csv, un result.txt o\n"
                "una carpeta, que se recorre entera. Cada resultado cuenta una vez aunque haya\n"
-               "llegado en varios correos. Lo que no se puede leer se avisa y se salta.\n"
+               "llegado en varios correos o archivos. Lo que no se puede leer se avisa y se "
+               "salta.\n"
                "\n"
                "Escribe notas.csv (para una hoja de cálculo) y notas.html (la tabla y un\n"
-               "gráfico de los fallos) en la carpeta actual, o en la de --salida.\n"
+               "gráfico de los fallos) en la carpeta actual, o en la de --salida, que se crea si\n"
+               "no existe. Con --lista escribe además moodle.csv (para importar las notas en\n"
+               "Moodle) y xapi.json (declaraciones xAPI de cada hoja corregida).\n"
                "\n"
                "Opciones:\n"
-               "  -o, --salida CARPETA  carpeta donde escribir notas.csv y notas.html\n"
-               "  -h, --help            muestra esta ayuda y termina\n"
-               "  -v, --version         muestra la versión y termina\n"
+               "  -o, --salida CARPETA     carpeta donde escribir los archivos\n"
+               "  -l, --lista CLASE.csv    lista de la clase: alumno, grupo y correo o número\n"
+               "                           de ID, con los nombres de las columnas en la\n"
+               "                           primera línea\n"
+               "  -p, --plataforma URL     dirección de la plataforma del centro, para xapi.json\n"
+               "                           cuando la lista da números de ID\n"
+               "  -h, --help               muestra esta ayuda y termina\n"
+               "  -v, --version            muestra la versión y termina\n"
                "\n"
                "Más detalles en la guía para el profesorado:\n"
                "  %1\n")
@@ -52,10 +69,123 @@ void say(const QString& text) {
     std::fprintf(stderr, "%s\n", qPrintable(text));
 }
 
+void warn(const QString& text) {
+    say(QStringLiteral("aviso: ") + text);
+}
+
 // Names sort as the teacher's language sorts them; Spanish when the system names none.
 QLocale sortingLocale() {
     const QLocale system = QLocale::system();
     return system.language() == QLocale::C ? QLocale(QLocale::Spanish, QLocale::Spain) : system;
+}
+
+struct Options {
+    QDir out;
+    QStringList inputs;
+    QString list;
+    QString platform;
+};
+
+std::optional<ClassList> readList(const QString& path) {
+    QFile file(path);
+    QString error;
+    if (!QFile::exists(path))
+        error = QStringLiteral("no existe");
+    else if (!file.open(QIODevice::ReadOnly))
+        error = QStringLiteral("no se puede abrir");
+    else if (file.size() > ResultsCollector::MaxFileBytes)
+        error = QStringLiteral("es demasiado grande para ser una lista de clase");
+    std::optional<ClassList> list;
+    if (error.isEmpty())
+        list = ClassList::read(file.readAll(), error);
+    if (!list)
+        say(QStringLiteral("%1: %2").arg(path, error));
+    return list;
+}
+
+void warnMatching(const ClassList& list, const ClassGrades& grades) {
+    for (const PupilSummary& result : grades.unmatched)
+        warn(QStringLiteral("«%1» (%2) no está en la lista de la clase; no va en %3 ni en %4")
+                 .arg(result.pupil,
+                      result.group.isEmpty() ? QStringLiteral("sin grupo") : result.group,
+                      MoodleName, XapiName));
+    if (grades.nameless > 0)
+        warn(QStringLiteral("%1 de la tabla no %2 de nadie de la lista")
+                 .arg(grades.nameless == 1
+                          ? QStringLiteral("1 resultado sin nombre")
+                          : QStringLiteral("%1 resultados sin nombre").arg(grades.nameless),
+                      grades.nameless == 1 ? QStringLiteral("es") : QStringLiteral("son")));
+    for (const qsizetype i : grades.withoutResult)
+        warn(QStringLiteral("lista, línea %1: %2 no tiene ningún resultado")
+                 .arg(list.pupils()[i].line)
+                 .arg(list.pupils()[i].name));
+    for (const ClassGrades::Grade& grade : grades.grades)
+        if (list.pupils()[grade.listed].id.isEmpty())
+            warn(QStringLiteral("lista, línea %1: %2 no tiene correo ni número de ID; no va en "
+                                "%3 ni en %4")
+                     .arg(list.pupils()[grade.listed].line)
+                     .arg(list.pupils()[grade.listed].name, MoodleName, XapiName));
+}
+
+QList<SafeFile::Content> gradebookFiles(const Options& options, const ClassList& list,
+                                        const ClassBook& book, const QList<PupilSummary>& table) {
+    const ClassGrades grades = ClassGrades::of(list, table);
+    warnMatching(list, grades);
+    QList<SafeFile::Content> files{
+        {options.out.filePath(MoodleName), MoodleCsv::format(list, grades)}};
+    if (list.identifier() == ClassList::Identifier::IdNumber && options.platform.isEmpty())
+        warn(QStringLiteral("no se escribe %1: la lista da números de ID, y xAPI pide también la "
+                            "dirección de la plataforma (--plataforma URL)")
+                 .arg(XapiName));
+    else
+        files << SafeFile::Content{
+            options.out.filePath(XapiName),
+            XapiStatements::json(list, book.countedRows(), options.platform)};
+    return files;
+}
+
+int writeTables(const Options& options, const ClassBook& book,
+                const std::optional<ClassList>& list) {
+    const QList<PupilSummary> table = book.table(sortingLocale());
+    QList<SafeFile::Content> files{{options.out.filePath(CsvName), ClassTableCsv::format(table)},
+                                   {options.out.filePath(PageName), ClassTablePage::html(table)}};
+    if (list)
+        files << gradebookFiles(options, *list, book, table);
+    try {
+        if (!options.out.exists() && !QDir().mkpath(options.out.path()))
+            throw AppError(
+                QStringLiteral("No se puede crear la carpeta \"%1\".").arg(options.out.path()));
+        SafeFile::writeAll(files);
+    } catch (const AppError& error) {
+        say(error.message());
+        return 1;
+    }
+    QStringList written;
+    for (const SafeFile::Content& file : files)
+        written << file.path;
+    print(QStringLiteral("%1: %2\n")
+              .arg(written.join(QStringLiteral(", ")),
+                   ClassTablePage::summary(ClassBook::census(table))));
+    return 0;
+}
+
+int run(const Options& options) {
+    std::optional<ClassList> list;
+    if (!options.list.isEmpty() && !(list = readList(options.list)))
+        return 1;
+    ClassBook book;
+    ResultsCollector collector(book, warn);
+    for (const QString& name : {CsvName, PageName, MoodleName, XapiName})
+        collector.passOver(options.out.filePath(name));
+    if (!options.list.isEmpty())
+        collector.passOver(options.list);
+    for (const QString& input : options.inputs)
+        collector.read(input);
+    if (book.isEmpty()) {
+        say(QStringLiteral("no se ha encontrado ningún resultado; no se escribe nada"));
+        return 1;
+    }
+    return writeTables(options, book, list);
 }
 
 } // namespace
@@ -67,12 +197,17 @@ int main(int argc, char** argv) {
     QCommandLineParser parser;
     const QCommandLineOption outOption(QStringList{QStringLiteral("o"), QStringLiteral("salida")},
                                        QString(), QStringLiteral("CARPETA"));
+    const QCommandLineOption listOption(QStringList{QStringLiteral("l"), QStringLiteral("lista")},
+                                        QString(), QStringLiteral("CLASE"));
+    const QCommandLineOption platformOption(
+        QStringList{QStringLiteral("p"), QStringLiteral("plataforma")}, QString(),
+        QStringLiteral("URL"));
     const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption versionOption(
         QStringList{QStringLiteral("v"), QStringLiteral("version")});
-    parser.addOptions({outOption, helpOption, versionOption});
-    const QString usage =
-        QStringLiteral("uso: revadiz-notas [-o CARPETA] ENTRADA... (--help para más)");
+    parser.addOptions({outOption, listOption, platformOption, helpOption, versionOption});
+    const QString usage = QStringLiteral("uso: revadiz-notas [-o CARPETA] [--lista CLASE.csv] "
+                                         "ENTRADA... (--help para más)");
     // parse(), not process(), which answers a wrong option in English and with exit code 1.
     if (!parser.parse(QCoreApplication::arguments())) {
         say(usage);
@@ -83,38 +218,13 @@ int main(int argc, char** argv) {
                                        : ProgramInfo::versionText(QStringLiteral("revadiz-notas")));
         return 0;
     }
-    const QStringList inputs = parser.positionalArguments();
-    if (inputs.isEmpty()) {
+    const QUrl platform(parser.value(platformOption), QUrl::StrictMode);
+    if (parser.positionalArguments().isEmpty() ||
+        (parser.isSet(platformOption) && (!platform.isValid() || platform.scheme().isEmpty()))) {
         say(usage);
         return 2;
     }
-
-    const QDir out(parser.isSet(outOption) ? parser.value(outOption) : QStringLiteral("."));
-    const QString csvPath = out.filePath(CsvName);
-    const QString pagePath = out.filePath(PageName);
-    ClassBook book;
-    ResultsCollector collector(
-        book, [](const QString& warning) { say(QStringLiteral("aviso: ") + warning); });
-    collector.passOver(csvPath);
-    collector.passOver(pagePath);
-    for (const QString& input : inputs)
-        collector.read(input);
-    if (book.isEmpty()) {
-        say(QStringLiteral("no se ha encontrado ningún resultado; no se escribe nada"));
-        return 1;
-    }
-
-    const QList<PupilSummary> table = book.table(sortingLocale());
-    try {
-        SafeFile::writeAll(
-            {{csvPath, ClassTableCsv::format(table)}, {pagePath, ClassTablePage::html(table)}});
-    } catch (const AppError& error) {
-        say(error.message());
-        return 1;
-    }
-    print(QStringLiteral("%1 y %2: %3 %4\n")
-              .arg(csvPath, pagePath)
-              .arg(table.size())
-              .arg(table.size() == 1 ? QStringLiteral("alumno") : QStringLiteral("alumnos")));
-    return 0;
+    return run({QDir(parser.isSet(outOption) ? parser.value(outOption) : QStringLiteral(".")),
+                parser.positionalArguments(), parser.value(listOption),
+                parser.value(platformOption)});
 }
