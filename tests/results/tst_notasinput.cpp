@@ -19,6 +19,9 @@ private slots:
     void classTableFromReceivedFiles();
     void givenFilesAreReadLikeWalkedOnes();
     void ownOutputIsPassedOver();
+
+private:
+    static void addRunCases();
 };
 
 namespace {
@@ -51,6 +54,19 @@ ResultsRow ana(int n) {
     }
 }
 
+ResultsRow nameless(int minute) {
+    return row({}, {}, minute, {});
+}
+
+ResultsRow inRun(ResultsRow made, const QString& run) {
+    made.run = run;
+    return made;
+}
+
+const QString RunA = QStringLiteral("aaaaaaaa-1111-4111-8111-111111111111");
+const QString RunB = QStringLiteral("bbbbbbbb-2222-4222-8222-222222222222");
+const QString RunC = QStringLiteral("cccccccc-3333-4333-8333-333333333333");
+
 // 6 right of 12.
 ResultsRow luis() {
     return row(Luis, GroupA, 4,
@@ -63,7 +79,7 @@ QString text(const PupilSummary& pupil) {
     const auto share = pupil.percentage();
     const auto mistake = pupil.commonMistake();
     return QStringList{pupil.group,
-                       pupil.pupil,
+                       pupil.shownName(),
                        QString::number(pupil.sheets),
                        QString::number(pupil.right),
                        QString::number(pupil.dealt),
@@ -94,6 +110,14 @@ QByteArray mboxOf(const QList<Mail>& mails) {
 Mail recordMail(const QList<ResultsRow>& rows) {
     Mail mail;
     mail.attachments = {recordAttachment(rows)};
+    return mail;
+}
+
+Mail reportMail(const QByteArray& report, const QByteArray& id, const QByteArray& date) {
+    Mail mail;
+    mail.attachments = {reportAttachment(report)};
+    mail.messageId = id;
+    mail.date = date;
     return mail;
 }
 
@@ -191,7 +215,8 @@ void TestNotasInput::classTableFromReceivedFiles_data() {
         << InputFiles{{"Inbox", mboxOf({unrelated, recordMail({ana(1)}), recordMail({luis()}),
                                         anaWithFromLine})},
                       {"Inbox.msf", QByteArray("// <!-- <mdb:mork:z v=\"1.4\"/> -->\n")}}
-        << QStringList{LuisRow, AnaAll} << QStringList{};
+        << QStringList{LuisRow, AnaAll}
+        << QStringList{"Inbox: 1 correo sin resultados, que no son de Revadiz Ivuvode (correo 1)"};
     QTest::newRow("result.txt files of one run, Windows-1252 with CR LF")
         << InputFiles{{"result.txt", begonaFirst()}, {"result (1).txt", begonaBoth()}}
         << QStringList{BegonaRun} << QStringList{};
@@ -226,12 +251,14 @@ void TestNotasInput::classTableFromReceivedFiles_data() {
                       {"vacio.eml", mailWith({})},
                       {"Enviados", mboxOf({Mail{}})}}
         << QStringList{AnaAll}
-        << QStringList{"Enviados: ningún correo lleva resultados",
+        << QStringList{"Enviados, correo 1 («Resultados del test de Revadiz Ivuvode: / "
+                       "2026/03/09 10:05»): el correo no lleva resultados",
                        "basura.bin: no es un correo ni un archivo de resultados",
                        "cortado.eml: el correo está dañado o cortado",
                        "cortado.eml, resultados.csv, línea 3: no es una fila del registro",
                        "lista.txt: no es un correo ni un archivo de resultados",
                        "vacio.eml: el correo no lleva resultados"};
+    addRunCases();
     QByteArray badRow = record({ana(1), ana(2)});
     badRow.insert(badRow.indexOf("\r\n") + 2, "2026-03-09T10:00:00,Ana,2º B,x.bmp,13,12\r\n");
     QTest::newRow("bad row in a good record")
@@ -242,6 +269,53 @@ void TestNotasInput::classTableFromReceivedFiles_data() {
                        begonaFirst() + "Alumno: nadie\r\n" + reportBlock(Begona, GroupC, 20, 24)}}
         << QStringList{BegonaRun}
         << QStringList{"result.txt, línea 6: no es parte de un bloque del informe"};
+}
+
+// What versions that tell runs send, and the counting of each run once.
+void TestNotasInput::addRunCases() {
+    const QByteArray anaRecord = record({inRun(ana(1), RunA), inRun(ana(2), RunA)});
+    const QByteArray anaReport = reportBlock(Ana, GroupB, 9, 12) + reportBlock(Ana, GroupB, 21, 24);
+    QTest::newRow("loose result.txt and record of one run count once")
+        << InputFiles{{"result.txt", anaReport}, {"resultados.csv", anaRecord}}
+        << QStringList{AnaFirstTwo} << QStringList{};
+    QTest::newRow("pupils who never gave their name stay apart")
+        << InputFiles{{"1.eml", mailWith({recordAttachment({inRun(nameless(1), RunA)})})},
+                      {"2.eml", mailWith({recordAttachment({inRun(nameless(2), RunB)})})},
+                      {"3.eml", mailWith({recordAttachment({inRun(ana(1), RunC)})})}}
+        << QStringList{"|(sin nombre) aaaaaaaa|1|12|12|100|-",
+                       "|(sin nombre) bbbbbbbb|1|12|12|100|-", AnaFirst}
+        << QStringList{};
+    QTest::newRow("an earlier version's record takes the name of its result.txt")
+        << InputFiles{{"a.eml", mailWith({reportAttachment(anaReport),
+                                          recordAttachment({nameless(1), ana(2)})})}}
+        << QStringList{GroupB + "|" + Ana + "|2|24|24|100|-"} << QStringList{};
+    const QByteArray both = bundle(anaReport, anaRecord);
+    QTest::newRow("the single attachment, loose")
+        << InputFiles{{BundleName, both}} << QStringList{AnaFirstTwo} << QStringList{};
+    QTest::newRow("the single attachment, as a file of any type")
+        << InputFiles{{"a.eml",
+                       mailWith({Attachment{BundleName, both, "application/octet-stream", {}}})}}
+        << QStringList{AnaFirstTwo} << QStringList{};
+    QTest::newRow("the single attachment, as a mail")
+        << InputFiles{{"a.eml", mailWith({Attachment{
+                                    BundleName, both, "message/rfc822", {}, Encoding::Plain}})}}
+        << QStringList{AnaFirstTwo} << QStringList{};
+    Mail monday = reportMail(begonaFirst(), "lunes@example.org", "Mon, 02 Mar 2026 10:05:00 +0100");
+    Mail tuesday =
+        reportMail(begonaFirst(), "martes@example.org", "Tue, 03 Mar 2026 10:05:00 +0100");
+    QTest::newRow("two mails with the same blocks are two runs")
+        << InputFiles{{"Inbox", mboxOf({monday, tuesday, monday})}}
+        << QStringList{GroupC + "|" + Begona + "|2|20|24|83|-"} << QStringList{};
+    Mail unrelated;
+    unrelated.subject = QStringLiteral("Hola");
+    Mail lost;
+    lost.body = QStringLiteral("Sin adjuntos: el programa de correo no los puso.");
+    QTest::newRow("a mail of the program without results in an mbox")
+        << InputFiles{{"Inbox", mboxOf({recordMail({ana(1)}), lost, unrelated})}}
+        << QStringList{AnaFirst}
+        << QStringList{"Inbox, correo 2 («Resultados del test de Revadiz Ivuvode: / 2026/03/09 "
+                       "10:05»): el correo no lleva resultados",
+                       "Inbox: 1 correo sin resultados, que no son de Revadiz Ivuvode (correo 3)"};
 }
 
 void TestNotasInput::classTableFromReceivedFiles() {

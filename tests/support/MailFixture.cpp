@@ -107,16 +107,30 @@ MailFixture::Attachment MailFixture::reportAttachment(const QByteArray& report, 
 }
 
 QByteArray MailFixture::message(const Mail& mail) {
-    QByteArray text = "From: " + mail.from.toUtf8() + "\r\n" + "To: profesor@example.org\r\n" +
-                      "Subject: " + mail.subject.toUtf8() + "\r\n" +
-                      "Date: Mon, 09 Mar 2026 10:05:00 +0100\r\n" + "MIME-Version: 1.0\r\n" +
-                      "Content-Type: multipart/mixed; boundary=\"" + mail.boundary + "\"\r\n\r\n" +
-                      "This is a multi-part message in MIME format.\r\n" + "--" + mail.boundary +
-                      "\r\n" + "Content-Type: text/plain; charset=utf-8\r\n" +
-                      "Content-Transfer-Encoding: 8bit\r\n\r\n" + mail.body.toUtf8() + "\r\n";
+    QByteArray text =
+        "From: " + mail.from.toUtf8() + "\r\n" + "To: profesor@example.org\r\n" +
+        "Subject: " + mail.subject.toUtf8() + "\r\n" + "Date: " + mail.date + "\r\n" +
+        (mail.messageId.isEmpty() ? QByteArray() : "Message-ID: <" + mail.messageId + ">\r\n") +
+        "MIME-Version: 1.0\r\n" + "Content-Type: multipart/mixed; boundary=\"" + mail.boundary +
+        "\"\r\n\r\n" + "This is a multi-part message in MIME format.\r\n" + "--" + mail.boundary +
+        "\r\n" + "Content-Type: text/plain; charset=utf-8\r\n" +
+        "Content-Transfer-Encoding: 8bit\r\n\r\n" + mail.body.toUtf8() + "\r\n";
     for (const Attachment& attachment : mail.attachments)
         text += attachmentPart(attachment, mail.boundary);
     return text + "--" + mail.boundary + "--\r\n";
+}
+
+QByteArray MailFixture::bundle(const QByteArray& report, const QByteArray& record) {
+    const QByteArray boundary = "=_revadiz_paquete_3Kx9";
+    return "MIME-Version: 1.0\r\n"
+           "Subject: Resultados del test de Revadiz Ivuvode: / 2026/03/09 10:05\r\n"
+           "Date: Mon, 09 Mar 2026 10:05:00 +0100\r\n"
+           "Content-Type: multipart/mixed; boundary=\"" +
+           boundary + "\"\r\n\r\n" +
+           attachmentPart({QStringLiteral("result.txt"), report, "text/plain", "windows-1252"},
+                          boundary) +
+           attachmentPart({ResultsRecord::FileName, record, "text/csv", "utf-8"}, boundary) + "--" +
+           boundary + "--\r\n";
 }
 
 QByteArray MailFixture::mboxEntry(const Mail& mail) {

@@ -26,6 +26,8 @@ struct Mail {
     QString subject = QStringLiteral("Resultados del test de Revadiz Ivuvode: / 2026/03/09 10:05");
     QString body = QStringLiteral(" /home/alumno/");
     QList<Attachment> attachments;
+    QByteArray date = "Mon, 09 Mar 2026 10:05:00 +0100";
+    QByteArray messageId; // left out when empty
     // A mail forwarded inside another needs a boundary of its own.
     QByteArray boundary = "=_revadiz_frontera_7Fq2";
 };
@@ -50,5 +52,11 @@ QByteArray message(const Mail& mail);
 QByteArray mboxEntry(const Mail& mail);
 
 QByteArray quotedPrintable(const QByteArray& bytes);
+
+// The one file that the pupils' program attaches when the mail program takes only one,
+// revadiz-resultados.eml: a message with no sender or recipient that holds result.txt and the
+// run's record, both in base64.
+QByteArray bundle(const QByteArray& report, const QByteArray& record);
+const QString BundleName = QStringLiteral("revadiz-resultados.eml");
 
 } // namespace MailFixture
