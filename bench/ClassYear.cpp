@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QUuid>
 
 #include <array>
 #include <random>
@@ -22,8 +23,12 @@ const std::array<const char*, 3> Surnames{"Pérez", "Núñez", "García"};
 struct Pupil {
     QString name;
     QString group;
+    int number = 0;
     int mails = 0;
+    int runs = 0;
+    QString run;            // the run's identifier; empty in the first term
     QList<ResultsRow> term; // the record since the term began
+    QList<ResultsRow> runRows;
     int runRight = 0;
     int runDealt = 0;
     QByteArray report; // the run's result.txt
@@ -37,22 +42,38 @@ ResultsRow correction(const Pupil& pupil, int minute, std::mt19937& random) {
         mistakes << static_cast<Mistake>(
             std::uniform_int_distribution<int>(0, Mistakes::Count - 1)(random));
     ResultsRow row = MailFixture::row(pupil.name, pupil.group, 0, mistakes);
-    row.when = QDateTime(QDate(2026, 9, 14), QTime(9, 0)).addSecs(60LL * minute);
+    // Pupils press "Corregir vistas" at seconds of their own: rows without a name or run differ.
+    row.when = QDateTime(QDate(2026, 9, 14), QTime(9, 0)).addSecs(60LL * minute + pupil.number);
     return row;
 }
 
-// The pupil's next mail: one sheet corrected, now and then two.
+void startRun(Pupil& pupil) {
+    pupil.report.clear();
+    pupil.runRows.clear();
+    pupil.runRight = pupil.runDealt = 0;
+    ++pupil.runs;
+    // The first term's version did not tell runs; the later ones do.
+    const bool toldRuns = pupil.mails >= MailsPerTerm;
+    pupil.run = toldRuns ? QUuid::createUuidV5(QUuid(), pupil.name + QString::number(pupil.runs))
+                               .toString(QUuid::WithoutBraces)
+                         : QString();
+}
+
+// The pupil's next mail: one sheet corrected, now and then two. In the first term, one run in
+// five begins with a correction made before the pupil gave a name.
 MailFixture::Mail nextMail(Pupil& pupil, int& rows, std::mt19937& random) {
     if (pupil.mails % MailsPerTerm == 0)
         pupil.term.clear();
-    if (pupil.mails % MailsPerRun == 0) {
-        pupil.report.clear();
-        pupil.runRight = pupil.runDealt = 0;
-    }
+    if (pupil.mails % MailsPerRun == 0)
+        startRun(pupil);
     const int sheets = pupil.mails % 4 == 3 ? 2 : 1;
     for (int s = 0; s < sheets; ++s) {
-        const ResultsRow row = correction(pupil, 2 * pupil.mails + s, random);
+        ResultsRow row = correction(pupil, 2 * pupil.mails + s, random);
+        row.run = pupil.run;
+        if (pupil.run.isEmpty() && pupil.runRows.isEmpty() && pupil.runs % 5 == 0)
+            row.pupil = row.group = QString();
         pupil.term << row;
+        pupil.runRows << row;
         pupil.runRight += row.right;
         pupil.runDealt += row.dealt;
         ++rows;
@@ -61,8 +82,10 @@ MailFixture::Mail nextMail(Pupil& pupil, int& rows, std::mt19937& random) {
         MailFixture::reportBlock(pupil.name, pupil.group, pupil.runRight, pupil.runDealt);
     ++pupil.mails;
     MailFixture::Mail mail;
-    mail.attachments = {MailFixture::reportAttachment(pupil.report, MailFixture::Encoding::Base64),
-                        MailFixture::recordAttachment(pupil.term)};
+    mail.messageId = QStringLiteral("%1.%2@example.org").arg(rows).arg(pupil.mails).toUtf8();
+    mail.attachments = {
+        MailFixture::reportAttachment(pupil.report, MailFixture::Encoding::Base64),
+        MailFixture::recordAttachment(pupil.run.isEmpty() ? pupil.term : pupil.runRows)};
     return mail;
 }
 
@@ -74,6 +97,7 @@ QList<Pupil> classOf() {
         pupil.name = QStringLiteral("%1 %2").arg(QString::fromUtf8(FirstNames[i % 10]),
                                                  QString::fromUtf8(Surnames[i / 10]));
         pupil.group = p % 2 ? QStringLiteral("2º ESO B") : QStringLiteral("2º ESO A");
+        pupil.number = p;
     }
     return pupils;
 }

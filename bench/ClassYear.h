@@ -5,9 +5,11 @@
 
 // A school year of results mails for the teachers' tool, as mail clients keep them: one mbox
 // per month and the same mails again as .eml files, a folder per quarter of the year. Every
-// mail carries the pupil's results record as it stood then and the run's result.txt, both in
-// base64. The record starts afresh each term (a new account on the lab computers), so a mail
-// holds at most a term of rows.
+// mail carries the run's result.txt and rows of the pupil's results record, both in base64. In
+// the first term, the pupils' program is an earlier version: each mail carries the whole record
+// as it stood then (it starts afresh each term, a new account on the lab computers, so at most
+// a term of rows), its rows name no run, and now and then a run's first row has no name. From
+// the second term on, the rows name their run and each mail carries its run's rows.
 class ClassYear {
 public:
     static constexpr int Pupils = 30;

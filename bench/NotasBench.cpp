@@ -1,5 +1,6 @@
 // Times revadiz-notas over a school year of mails, kept as mbox files and as .eml files, and
-// shows that its memory does not grow with the input. Run with scripts/bench.sh.
+// shows that its memory grows with the distinct rows it keeps, not with the size of the mails.
+// Run with scripts/bench.sh.
 #include "ClassYear.h"
 
 #include <QCoreApplication>

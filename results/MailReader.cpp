@@ -4,7 +4,6 @@
 #include "results/MimeLibrary.h"
 
 #include <QFile>
-#include <QTimeZone>
 
 #include <gmime/gmime.h>
 
@@ -51,9 +50,8 @@ QDateTime dateOf(GMimeMessage* mail) {
     GDateTime* date = g_mime_message_get_date(mail);
     if (!date)
         return {};
-    return QDateTime::fromSecsSinceEpoch(
-        g_date_time_to_unix(date),
-        QTimeZone(static_cast<int>(g_date_time_get_utc_offset(date) / G_TIME_SPAN_SECOND)));
+    // In UTC: a zone of its own for every mail would cost memory, and only the moment counts.
+    return QDateTime::fromSecsSinceEpoch(g_date_time_to_unix(date), Qt::UTC);
 }
 
 QByteArray contentOf(GMimeDataWrapper* wrapper) {
