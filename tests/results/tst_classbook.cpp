@@ -1,4 +1,3 @@
-#include "model/BoardModel.h"
 #include "results/ClassBook.h"
 #include "results/ClassTableCsv.h"
 #include "results/ClassTablePage.h"
@@ -17,9 +16,6 @@ class TestClassBook : public QObject {
     Q_OBJECT
 
 private slots:
-    void countingRules_data();
-    void countingRules();
-    void recordLinesCountOnce();
     void tableIsSortedAsTheLanguageSorts();
     void percentageRoundsHalvesToEven_data();
     void percentageRoundsHalvesToEven();
@@ -38,97 +34,21 @@ private slots:
 
 namespace {
 
-using Run = QList<ReportBlock>;
-
 const QLocale Spanish(QLocale::Spanish, QLocale::Spain);
+const QString RunOne = QStringLiteral("0123abcd-1111-4111-8111-111111111111");
+const QString RunTwo = QStringLiteral("4567abcd-2222-4222-8222-222222222222");
+const QString RunThree = QStringLiteral("89abcdef-3333-4333-8333-333333333333");
 
-ReportBlock block(const QString& pupil, int right, int dealt) {
-    return {pupil, QStringLiteral("3º A"), right, dealt};
-}
-
-// What one mail or file brought: record rows, report blocks, or both as one mail carries them.
-struct Input {
-    QList<ResultsRow> rows;
-    Run blocks;
-    QString mark = QStringLiteral("a.eml");
-    QDateTime sent; // invalid: a loose file of unknown date
-    QString sendId; // empty: a loose file
-};
-using Inputs = QList<Input>;
-
-QDateTime at(int day, int hour, int minute = 0) {
-    return QDateTime(QDate(2026, 3, day), QTime(hour, minute));
-}
-
-Input mailed(const Run& blocks, const QString& id, const QDateTime& sent) {
-    return {{}, blocks, id + QStringLiteral(".eml"), sent, id};
-}
-
-Input loose(const Run& blocks) {
-    return {{}, blocks, QStringLiteral("result.txt"), {}, {}};
-}
-
-// A mail of an earlier version: the whole record and the run's result.txt.
-Input both(const QList<ResultsRow>& rows, const Run& blocks) {
-    return {rows, blocks, QStringLiteral("a.eml"), at(9, 12), QStringLiteral("a")};
-}
-
-Input record(const QList<ResultsRow>& rows, const QString& mark = QStringLiteral("r.csv"),
-             const QDateTime& sent = {}, const QString& id = {}) {
-    return {rows, {}, mark, sent, id};
-}
-
-// A row of the pupil's record: the given right views of a deal of 12 (0 dealt: the same deal
-// corrected again), at a minute of 9 March, in a run (empty: written by an earlier version).
-ResultsRow row(const QString& pupil, int right, int minute, const QString& run,
-               int dealt = BoardModel::ViewCount) {
-    const QList<Mistake> mistakes(BoardModel::ViewCount - right, Mistake::Empty);
-    ResultsRow made = MailFixture::row(pupil, pupil.isEmpty() ? QString() : QStringLiteral("3º A"),
-                                       minute, mistakes);
-    made.dealt = dealt;
-    made.run = run;
-    return made;
-}
-
-const QString RunA = QStringLiteral("aaaaaaaa-1111-4111-8111-111111111111");
-const QString RunB = QStringLiteral("bbbbbbbb-2222-4222-8222-222222222222");
-const QString RunC = QStringLiteral("cccccccc-3333-4333-8333-333333333333");
-
-QStringList tableText(const ClassBook& book) {
-    QStringList rows;
-    for (const PupilSummary& pupil : book.table(Spanish))
-        rows << QStringLiteral("%1|%2|%3|%4|%5")
-                    .arg(pupil.group, pupil.shownName())
-                    .arg(pupil.sheets)
-                    .arg(pupil.right)
-                    .arg(pupil.dealt);
-    return rows;
-}
-
-void addRecord(ClassBook& book, const QList<ResultsRow>& rows, int source,
-               const std::optional<ReportBlock>& sentWith = {}) {
+void addRows(ClassBook& book, const QList<ResultsRow>& rows) {
     QList<QByteArray> lines;
     for (const ResultsRow& row : rows)
         lines << ResultsRecord::format(row).toUtf8();
-    book.addRecord(QList<QByteArrayView>(lines.begin(), lines.end()), source, sentWith);
+    book.addRecord(QList<QByteArrayView>(lines.begin(), lines.end()),
+                   book.addSource({"r.csv", "r.csv", {}, {}}));
 }
 
-void addRows(ClassBook& book, const QList<ResultsRow>& rows) {
-    addRecord(book, rows, book.addSource({"r.csv", "r.csv", {}, {}}));
-}
-
-ClassBook bookOf(const Inputs& inputs) {
-    ClassBook book;
-    for (const Input& input : inputs) {
-        const int source = book.addSource({input.mark, input.mark, input.sent, input.sendId});
-        if (input.rows.isEmpty())
-            book.addReport(input.blocks, source);
-        else
-            addRecord(book, input.rows, source,
-                      input.blocks.isEmpty() ? std::nullopt
-                                             : std::optional<ReportBlock>(input.blocks.last()));
-    }
-    return book;
+ResultsRow row(const QString& pupil, int right, int minute, const QString& run) {
+    return MailFixture::scoredRow(pupil, right, minute, run);
 }
 
 QList<ResultsRow> sampleRows() {
@@ -143,135 +63,13 @@ QList<ResultsRow> sampleRows() {
 
 } // namespace
 
-Q_DECLARE_METATYPE(Inputs)
-
-void TestClassBook::countingRules_data() {
-    QTest::addColumn<Inputs>("inputs");
-    QTest::addColumn<QStringList>("table");
-    const ReportBlock first = block(QStringLiteral("Ana"), 10, 12);
-    const ReportBlock second = block(QStringLiteral("Ana"), 20, 24);
-    const ReportBlock other = block(QStringLiteral("Ana"), 15, 24);
-    const QString ana = QStringLiteral("Ana");
-
-    // Copies of result.txt.
-    QTest::newRow("one file") << Inputs{loose({first})} << QStringList{"3º A|Ana|1|10|12"};
-    QTest::newRow("later file holds the earlier")
-        << Inputs{loose({first}), loose({first, second})} << QStringList{"3º A|Ana|2|20|24"};
-    QTest::newRow("later file read first")
-        << Inputs{loose({first, second}), loose({first})} << QStringList{"3º A|Ana|2|20|24"};
-    QTest::newRow("same file twice") << Inputs{loose({first, second}), loose({first, second})}
-                                     << QStringList{"3º A|Ana|2|20|24"};
-    QTest::newRow("two runs") << Inputs{loose({first}), loose({block(ana, 7, 12)})}
-                              << QStringList{"3º A|Ana|2|17|24"};
-    QTest::newRow("two runs that begin alike")
-        << Inputs{loose({first, second}), loose({first, other})} << QStringList{"3º A|Ana|4|35|48"};
-    QTest::newRow("two pupils in one run, each by their last block")
-        << Inputs{loose({first, block(QStringLiteral("Eva"), 14, 24), second})}
-        << QStringList{"3º A|Ana|2|20|24", "3º A|Eva|2|14|24"};
-    QTest::newRow("blanks typed around a name")
-        << Inputs{loose({first}), loose({block(QStringLiteral(" Ana "), 5, 12)})}
-        << QStringList{"3º A|Ana|2|15|24"};
-    QTest::newRow("nothing dealt yet")
-        << Inputs{loose({block(ana, 0, 0)})} << QStringList{"3º A|Ana|0|0|0"};
-    QTest::newRow("mails of one run, read in any order")
-        << Inputs{mailed({first, second}, "m2", at(9, 10, 30)), mailed({first}, "m1", at(9, 10))}
-        << QStringList{"3º A|Ana|2|20|24"};
-    QTest::newRow("one mail read twice")
-        << Inputs{mailed({first}, "m1", at(9, 10)), mailed({first}, "m1", at(9, 10))}
-        << QStringList{"3º A|Ana|1|10|12"};
-    QTest::newRow("the same blocks sent by two runs")
-        << Inputs{mailed({first}, "lunes", at(2, 10)), mailed({first}, "martes", at(3, 10))}
-        << QStringList{"3º A|Ana|2|20|24"};
-    QTest::newRow("a run that begins as an earlier one")
-        << Inputs{mailed({first}, "lunes", at(2, 10)), mailed({first}, "martes-1", at(3, 10)),
-                  mailed({first, second}, "martes-2", at(3, 10, 30))}
-        << QStringList{"3º A|Ana|3|30|36"};
-    QTest::newRow("fewer blocks sent later are another run")
-        << Inputs{mailed({first, second}, "lunes", at(2, 10)), mailed({first}, "martes", at(3, 10))}
-        << QStringList{"3º A|Ana|3|30|36"};
-    QTest::newRow("loose copy of a mailed run's beginning")
-        << Inputs{loose({first}), mailed({first, second}, "m2", at(9, 10, 30))}
-        << QStringList{"3º A|Ana|2|20|24"};
-    QTest::newRow("loose copy goes on from a mailed run")
-        << Inputs{mailed({first}, "m1", at(9, 10)), loose({first, second})}
-        << QStringList{"3º A|Ana|2|20|24"};
-
-    // Rows of the record.
-    QTest::newRow("runs without a name never merge")
-        << Inputs{record({row({}, 10, 1, RunA), row({}, 11, 2, RunB), row(ana, 12, 3, RunC)})}
-        << QStringList{"|(sin nombre) aaaaaaaa|1|10|12", "|(sin nombre) bbbbbbbb|1|11|12",
-                       "3º A|Ana|1|12|12"};
-    QTest::newRow("a run sent again under another name counts under the latest")
-        << Inputs{record({row(ana, 10, 1, RunA)}, "1.eml", at(9, 10), "1"),
-                  record({row(QStringLiteral("Ana Pérez"), 10, 1, RunA)}, "2.eml", at(9, 11), "2")}
-        << QStringList{"3º A|Ana Pérez|1|10|12"};
-    QTest::newRow("the copy with the later row names the run")
-        << Inputs{record({row(QStringLiteral("Ana Pérez"), 10, 1, RunA),
-                          row(QStringLiteral("Ana Pérez"), 9, 2, RunA)},
-                         "2.eml", at(9, 11), "2"),
-                  record({row(ana, 10, 1, RunA)}, "1.eml", at(9, 12), "1")}
-        << QStringList{"3º A|Ana Pérez|2|19|24"};
-    QTest::newRow("a name before none")
-        << Inputs{record({row(ana, 10, 1, RunA)}, "1.eml", at(9, 10), "1"),
-                  record({row({}, 10, 1, RunA), row({}, 8, 5, RunA)})}
-        << QStringList{"3º A|Ana|2|18|24"};
-    QTest::newRow("a deal corrected again is no new sheet")
-        << Inputs{record({row(ana, 9, 1, RunA), row(ana, 3, 2, RunA, 0)})}
-        << QStringList{"3º A|Ana|1|12|12"};
-    QTest::newRow("earlier rows without a name stay apart by mail")
-        << Inputs{record({row({}, 10, 1, {})}, "1.eml"),
-                  record({row({}, 10, 1, {}), row({}, 11, 2, {})}, "2.eml")}
-        << QStringList{"|(sin nombre) 1.eml|1|10|12", "|(sin nombre) 2.eml|1|11|12"};
-    QTest::newRow("earlier rows without a name take the report's name")
-        << Inputs{both({row({}, 10, 1, {}), row(ana, 10, 2, {})}, {first, second})}
-        << QStringList{"3º A|Ana|2|20|24"};
-    QTest::newRow("only the rows the report counts take its name")
-        << Inputs{both({row({}, 7, 1, {}), row({}, 10, 2, {})}, {first})}
-        << QStringList{"|(sin nombre) a.eml|1|7|12", "3º A|Ana|1|10|12"};
-
-    // result.txt and a record of the same run.
-    QTest::newRow("loose report and record of one run")
-        << Inputs{loose({first, second}), record({row(ana, 10, 1, RunA), row(ana, 10, 2, RunA)})}
-        << QStringList{"3º A|Ana|2|20|24"};
-    QTest::newRow("loose report of the run's first send")
-        << Inputs{record({row(ana, 10, 1, RunA), row(ana, 10, 2, RunA)}), loose({first})}
-        << QStringList{"3º A|Ana|2|20|24"};
-    QTest::newRow("report of an earlier run than the record's")
-        << Inputs{mailed({first}, "lunes", at(2, 10)), record({row(ana, 10, 1, RunA)})}
-        << QStringList{"3º A|Ana|2|20|24"};
-    QTest::newRow("loose report within a record of an earlier version")
-        << Inputs{loose({block(ana, 10, 12), block(ana, 21, 24)}),
-                  record({row(ana, 9, 1, {}), row(ana, 10, 2, {}), row(ana, 11, 3, {})})}
-        << QStringList{"3º A|Ana|3|30|36"};
-    QTest::newRow("report of another pupil")
-        << Inputs{loose({block(QStringLiteral("Eva"), 10, 12)}), record({row(ana, 10, 1, RunA)})}
-        << QStringList{"3º A|Ana|1|10|12", "3º A|Eva|1|10|12"};
-}
-
-void TestClassBook::countingRules() {
-    QFETCH(Inputs, inputs);
-    QFETCH(QStringList, table);
-    QCOMPARE(tableText(bookOf(inputs)), table);
-}
-
-void TestClassBook::recordLinesCountOnce() {
-    ClassBook book;
-    const QByteArray line = ResultsRecord::format(sampleRows()[0]).toUtf8();
-    const int source = book.addSource({"a.eml", "a.eml", {}, {}});
-    const QList<QByteArrayView> lines{line, line, "2026-03-09,Ana", "", "2026-03-09,Ana"};
-    QCOMPARE(book.addRecord(lines, source), (QList<qsizetype>{2}));
-    // Reported once, however many later mails repeat it.
-    QCOMPARE(book.addRecord(lines, source), QList<qsizetype>{});
-    QCOMPARE(tableText(book), QStringList{"B|Ana|1|9|12"});
-}
-
 void TestClassBook::tableIsSortedAsTheLanguageSorts() {
     ClassBook book;
     for (const char* group : {"10º A", "2º B", "2º A", ""})
         for (const char* pupil : {"Zoe", "Álvaro", "beatriz", "Óscar"})
             book.addReport({{QString::fromUtf8(pupil), QString::fromUtf8(group), 1, 12}},
                            book.addSource({}));
-    addRows(book, {row({}, 5, 1, RunA)});
+    addRows(book, {row({}, 5, 1, RunOne)});
     QStringList order;
     for (const PupilSummary& pupil : book.table(Spanish))
         order << pupil.group + "|" + pupil.pupil;
@@ -370,7 +168,7 @@ void TestClassBook::spreadsheetCellsNeverStartAFormula() {
     if (text != text.simplified())
         return;
     ClassBook book;
-    addRows(book, {row(text, 12, 1, RunA)});
+    addRows(book, {row(text, 12, 1, RunOne)});
     const QString csv = QString::fromUtf8(ClassTableCsv::format(book.table(Spanish)));
     QVERIFY2(csv.contains(QStringLiteral("3º A,") + cell + QStringLiteral(",1,12,12,100,")),
              qPrintable(csv));
@@ -436,15 +234,15 @@ void TestClassBook::pageEscapesNamesAndNeedsNothingElse() {
 
 void TestClassBook::summaryCountsNamedPupilsApart() {
     ClassBook book;
-    addRows(book, {row(QStringLiteral("Ana"), 10, 1, RunA), row({}, 10, 2, RunB),
-                   row({}, 10, 3, RunC), MailFixture::row("Eva", "3º B", 4, {})});
+    addRows(book, {row(QStringLiteral("Ana"), 10, 1, RunOne), row({}, 10, 2, RunTwo),
+                   row({}, 10, 3, RunThree), MailFixture::row("Eva", "3º B", 4, {})});
     const QList<PupilSummary> table = book.table(Spanish);
     QCOMPARE(ClassTablePage::summary(ClassBook::census(table)),
              QStringLiteral("2 alumnos en 2 grupos y 2 resultados sin nombre; 4 hojas corregidas"));
     QVERIFY(QString::fromUtf8(ClassTablePage::html(table))
-                .contains(QStringLiteral("<td class=\"sin\">(sin nombre) bbbbbbbb</td>")));
+                .contains(QStringLiteral("<td class=\"sin\">(sin nombre) 4567abcd</td>")));
     ClassBook one;
-    addRows(one, {row(QStringLiteral("Ana"), 10, 1, RunA)});
+    addRows(one, {row(QStringLiteral("Ana"), 10, 1, RunOne)});
     QCOMPARE(ClassTablePage::summary(ClassBook::census(one.table(Spanish))),
              QStringLiteral("1 alumno en 1 grupo; 1 hoja corregida"));
 }

@@ -87,6 +87,16 @@ ResultsRow MailFixture::row(const QString& pupil, const QString& group, int minu
     return row;
 }
 
+ResultsRow MailFixture::scoredRow(const QString& pupil, int right, int minute, const QString& run,
+                                  int dealt) {
+    const QList<Mistake> mistakes(BoardModel::ViewCount - right, Mistake::Empty);
+    ResultsRow made =
+        row(pupil, pupil.isEmpty() ? QString() : QStringLiteral("3º A"), minute, mistakes);
+    made.dealt = dealt;
+    made.run = run;
+    return made;
+}
+
 QByteArray MailFixture::reportBlock(const QString& pupil, const QString& group, int right,
                                     int dealt) {
     BoardModel model;

@@ -38,6 +38,10 @@ QByteArray record(const QList<ResultsRow>& rows);
 // mistake, from the first square on, and the other squares right.
 ResultsRow row(const QString& pupil, const QString& group, int minute,
                const QList<Mistake>& mistakes);
+// A row of 3º A (none without a pupil) with the given right views of a deal of 12 (0 dealt: the
+// same deal corrected again), at a minute of the lesson, in a run (empty: as earlier versions).
+ResultsRow scoredRow(const QString& pupil, int right, int minute, const QString& run,
+                     int dealt = 12);
 // A block of result.txt in Windows-1252 with CR LF line ends.
 QByteArray reportBlock(const QString& pupil, const QString& group, int right, int dealt);
 
