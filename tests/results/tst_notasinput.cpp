@@ -2,6 +2,7 @@
 #include "results/ResultsCollector.h"
 
 #include "MailFixture.h"
+#include "platform/MailBundle.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,6 +20,7 @@ private slots:
     void classTableFromReceivedFiles();
     void givenFilesAreReadLikeWalkedOnes();
     void ownOutputIsPassedOver();
+    void packedFileOfThePupilsProgram();
 
 private:
     static void addRunCases();
@@ -352,6 +354,23 @@ void TestNotasInput::ownOutputIsPassedOver() {
     write(dir.filePath("notas.csv"), "Grupo,Alumno\r\n");
     const Reading reading = readAll({dir.path()}, {dir.filePath("notas.csv")});
     QCOMPARE(reading.rows, QStringList{AnaFirst});
+    QCOMPARE(reading.warnings, QStringList{});
+}
+
+// The single attachment as the pupils' program packs it, loose and attached to a mail.
+void TestNotasInput::packedFileOfThePupilsProgram() {
+    QTemporaryDir dir;
+    write(dir.filePath("envio/result.txt"),
+          reportBlock(Ana, GroupB, 9, 12) + reportBlock(Ana, GroupB, 21, 24));
+    write(dir.filePath("envio/resultados.csv"), record({inRun(ana(1), RunA), inRun(ana(2), RunA)}));
+    const QByteArray packed = MailBundle::compose(
+        QStringLiteral("Resultados del test de Revadiz Ivuvode: / 2026/03/09 10:05"),
+        {dir.filePath("envio/result.txt"), dir.filePath("envio/resultados.csv")});
+    write(dir.filePath("correo/suelto/") + MailBundle::FileName, packed);
+    write(dir.filePath("correo/adjunto.eml"),
+          mailWith({Attachment{MailBundle::FileName, packed, "application/octet-stream", {}}}));
+    const Reading reading = readAll({dir.filePath("correo")});
+    QCOMPARE(reading.rows, QStringList{AnaFirstTwo});
     QCOMPARE(reading.warnings, QStringList{});
 }
 
