@@ -39,8 +39,11 @@ std::optional<QByteArray> converted(const QByteArray& bytes, const QByteArray& c
 
 QByteArray TextCharset::toUtf8(const QByteArray& bytes, const QByteArray& declared) {
     const QByteArray name = declared.trimmed().toLower();
-    if (name.isEmpty() || isOneOf(name, {"utf-8", "utf8", "us-ascii", "ascii", "windows-1252",
-                                         "cp1252", "iso-8859-1", "iso8859-1", "latin1"}))
+    // Thunderbird labels the Windows-1252 of result.txt as the Central European set it guesses,
+    // which would turn "ñ" into "ń" and "º" into "ş".
+    if (name.isEmpty() ||
+        isOneOf(name, {"utf-8", "utf8", "us-ascii", "ascii", "windows-1252", "cp1252", "iso-8859-1",
+                       "iso8859-1", "latin1", "windows-1250", "cp1250", "iso-8859-2"}))
         return guessed(bytes);
     if (auto text = converted(bytes, name))
         return *text;

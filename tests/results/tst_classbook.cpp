@@ -293,6 +293,11 @@ void TestClassBook::textCharsets_data() {
     QTest::newRow("Windows-1252 labelled UTF-8") << cp1252 << QByteArray("UTF-8") << name;
     QTest::newRow("Windows-1252 labelled Latin-1") << cp1252 << QByteArray("ISO-8859-1") << name;
     QTest::newRow("UTF-8 labelled Latin-1") << utf8 << QByteArray("iso-8859-1") << name;
+    // As Thunderbird 153 labels a result.txt it attaches.
+    QTest::newRow("Windows-1252 labelled Windows-1250")
+        << QByteArray("Alumno: I\xF1"
+                      "aki, 2\xBA B")
+        << QByteArray("windows-1250") << QStringLiteral("Alumno: Iñaki, 2º B");
     QTest::newRow("Latin-9") << QByteArray("Bego\xF1"
                                            "a Ib\xE1\xF1"
                                            "ez \xA4")
