@@ -40,8 +40,9 @@ bool asks(int argc, char** argv, const char* shortName, const char* longName) {
 }
 
 void setNames() {
-    // The pupil's program's name: both keep the teachers' sheets in the same folder of data.
-    QCoreApplication::setApplicationName(QStringLiteral("revadiz-ivuvode"));
+    // A name of its own, which also names its windows' class: a dock must not take the editor's
+    // windows for the pupil's program. The folder of data is the pupil's program's all the same.
+    QCoreApplication::setApplicationName(QStringLiteral("revadiz-editor"));
 }
 
 } // namespace
