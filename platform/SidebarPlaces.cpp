@@ -45,6 +45,12 @@ void apply(QFileDialog& dialog, const QList<SheetPlaces::Place>& places) {
         return;
     QAbstractItemModel* model = sidebar->model();
     rename(model, places);
+    // Wide enough for the names, which would otherwise end in "…".
+    int widest = 0;
+    for (const SheetPlaces::Place& place : places)
+        widest = qMax(widest, sidebar->fontMetrics().horizontalAdvance(place.name));
+    constexpr int kIconAndMargins = 64;
+    sidebar->setMinimumWidth(widest + kIconAndMargins);
     // The dialog names an entry again whenever it learns more about its folder.
     QObject::connect(model, &QAbstractItemModel::dataChanged, sidebar,
                      [model, places] { rename(model, places); });
