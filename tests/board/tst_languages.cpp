@@ -126,12 +126,18 @@ void TestLanguages::windowsSpeakTheLanguage() {
 void TestLanguages::languageListIsHonoured_data() {
     QTest::addColumn<QString>("list");
     QTest::addColumn<QString>("language");
-    QTest::newRow("German, then English: English") << "de:en" << "en";
-    QTest::newRow("Spanish first: Spanish, not English") << "es:en" << "es";
-    QTest::newRow("regions written both ways") << "fr_FR:eu-ES" << "eu";
-    QTest::newRow("none spoken: Spanish") << "de:fr" << "es";
-    QTest::newRow("the C locale is passed over") << "C:gl" << "gl";
-    QTest::newRow("empty") << "" << "es";
+    QTest::newRow("German, then English: English") << "de:en"
+                                                   << "en";
+    QTest::newRow("Spanish first: Spanish, not English") << "es:en"
+                                                         << "es";
+    QTest::newRow("regions written both ways") << "fr_FR:eu-ES"
+                                               << "eu";
+    QTest::newRow("none spoken: Spanish") << "de:fr"
+                                          << "es";
+    QTest::newRow("the C locale is passed over") << "C:gl"
+                                                 << "gl";
+    QTest::newRow("empty") << ""
+                           << "es";
 }
 
 void TestLanguages::languageListIsHonoured() {
