@@ -29,6 +29,35 @@
     </message>
 </context>
 <context>
+    <name>EditorCommandLine</name>
+    <message>
+        <source>Uso: revadiz-editor [OPCIÓN] [MODELO.txt]
+Editor de modelos de bloques de Revadiz Ivuvode: se pinta cada objeto capa a
+capa, se ven al lado los dos dibujos y las doce vistas tal como las verá el
+alumno, y se guardan el modelo de texto y la hoja de ejercicios.
+
+Opciones:
+  -h, --help     muestra esta ayuda y termina
+  -v, --version  muestra la versión y termina
+
+Las hojas se guardan por defecto en %1
+Guía para el profesorado (formato de los modelos): %2
+</source>
+        <translation>Ús: revadiz-editor [OPCIÓ] [MODEL.txt]
+Editor de models de blocs de Revadiz Ivuvode: es pinta cada objecte capa a
+capa, es veuen al costat els dos dibuixos i les dotze vistes tal com les veurà
+l&apos;alumne, i es desen el model de text i el full d&apos;exercicis.
+
+Opcions:
+  -h, --help     mostra aquesta ajuda i surt
+  -v, --version  mostra la versió i surt
+
+Els fulls es desen per defecte a %1
+Guia per al professorat (format dels models): %2
+</translation>
+    </message>
+</context>
+<context>
     <name>EditorWindow</name>
     <message>
         <source>Primer objeto (sistema europeo)</source>
@@ -218,6 +247,25 @@
         <source>Ficha guardada en %1</source>
         <translation>Fitxa desada a %1</translation>
     </message>
+    <message>
+        <source>A&amp;yuda</source>
+        <translation>A&amp;juda</translation>
+    </message>
+</context>
+<context>
+    <name>GuideHelp</name>
+    <message>
+        <source>Ayuda</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>No se puede abrir la guía %1 en el navegador.</source>
+        <translation>No es pot obrir la guia %1 al navegador.</translation>
+    </message>
+    <message>
+        <source>&amp;Guía (en el navegador)</source>
+        <translation>&amp;Guia (al navegador)</translation>
+    </message>
 </context>
 <context>
     <name>LayerGrid</name>
@@ -231,6 +279,23 @@
     <message>
         <source>pintar celdas</source>
         <translation>pintar cel·les</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramInfo</name>
+    <message>
+        <source>%1 (Revadiz Ivuvode) %2
+Copyright © 2026 los autores de Revadiz Ivuvode.
+Licencia GPLv3+: GNU GPL versión 3 o posterior &lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;.
+Es software libre: puede modificarlo y redistribuirlo.
+No tiene NINGUNA GARANTÍA, en la medida en que lo permita la ley.
+</source>
+        <translation>%1 (Revadiz Ivuvode) %2
+Copyright © 2026 els autors de Revadiz Ivuvode.
+Llicència GPLv3+: GNU GPL versió 3 o posterior &lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;.
+És programari lliure: podeu modificar-lo i redistribuir-lo.
+No té CAP GARANTIA, en la mesura que ho permeti la llei.
+</translation>
     </message>
 </context>
 <context>
@@ -257,6 +322,26 @@
     </message>
 </context>
 <context>
+    <name>SheetPlaces</name>
+    <message>
+        <source>Hojas de la clase</source>
+        <translation>Fulls de la classe</translation>
+    </message>
+    <message>
+        <source>Hojas propias</source>
+        <translation>Fulls propis</translation>
+    </message>
+    <message>
+        <source>Biblioteca</source>
+        <translation>Biblioteca</translation>
+    </message>
+    <message>
+        <source>Hojas de %1</source>
+        <extracomment>%1 is a folder of the system&apos;s data, such as /usr/local/share</extracomment>
+        <translation>Fulls de %1</translation>
+    </message>
+</context>
+<context>
     <name>SheetPreview</name>
     <message>
         <source>Vista previa de la hoja</source>
@@ -264,10 +349,44 @@
     </message>
 </context>
 <context>
+    <name>SidebarPlaces</name>
+    <message>
+        <source>Catálogo de la biblioteca de hojas</source>
+        <translation>Catàleg de la biblioteca de fulls</translation>
+    </message>
+</context>
+<context>
     <name>TitleCommand</name>
     <message>
         <source>cambiar el título</source>
         <translation>canviar el títol</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Sistema europeo</source>
+        <translation>Sistema europeu</translation>
+    </message>
+    <message>
+        <source>Sistema americano</source>
+        <translation>Sistema americà</translation>
+    </message>
+    <message>
+        <source>Soluciones</source>
+        <translation>Solucions</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>Nom:</translation>
+    </message>
+    <message>
+        <source>Grupo:</source>
+        <translation>Grup:</translation>
+    </message>
+    <message>
+        <source>Fecha:</source>
+        <translation>Data:</translation>
     </message>
 </context>
 </TS>

@@ -29,6 +29,35 @@
     </message>
 </context>
 <context>
+    <name>EditorCommandLine</name>
+    <message>
+        <source>Uso: revadiz-editor [OPCIÓN] [MODELO.txt]
+Editor de modelos de bloques de Revadiz Ivuvode: se pinta cada objeto capa a
+capa, se ven al lado los dos dibujos y las doce vistas tal como las verá el
+alumno, y se guardan el modelo de texto y la hoja de ejercicios.
+
+Opciones:
+  -h, --help     muestra esta ayuda y termina
+  -v, --version  muestra la versión y termina
+
+Las hojas se guardan por defecto en %1
+Guía para el profesorado (formato de los modelos): %2
+</source>
+        <translation>Usage: revadiz-editor [OPTION] [MODEL.txt]
+Revadiz Ivuvode&apos;s block model editor: each object is painted layer by layer,
+the two pictures and the twelve views are shown beside it as the pupil will
+see them, and the text model and the exercise sheet are saved.
+
+Options:
+  -h, --help     display this help and exit
+  -v, --version  output version information and exit
+
+Sheets are saved by default in %1
+Teachers&apos; guide (the format of the models): %2
+</translation>
+    </message>
+</context>
+<context>
     <name>EditorWindow</name>
     <message>
         <source>Primer objeto (sistema europeo)</source>
@@ -218,6 +247,25 @@
         <source>Ficha guardada en %1</source>
         <translation>Worksheet saved in %1</translation>
     </message>
+    <message>
+        <source>A&amp;yuda</source>
+        <translation>&amp;Help</translation>
+    </message>
+</context>
+<context>
+    <name>GuideHelp</name>
+    <message>
+        <source>Ayuda</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>No se puede abrir la guía %1 en el navegador.</source>
+        <translation>The guide %1 cannot be opened in the browser.</translation>
+    </message>
+    <message>
+        <source>&amp;Guía (en el navegador)</source>
+        <translation>&amp;Guide (in the browser)</translation>
+    </message>
 </context>
 <context>
     <name>LayerGrid</name>
@@ -231,6 +279,23 @@
     <message>
         <source>pintar celdas</source>
         <translation>paint cells</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramInfo</name>
+    <message>
+        <source>%1 (Revadiz Ivuvode) %2
+Copyright © 2026 los autores de Revadiz Ivuvode.
+Licencia GPLv3+: GNU GPL versión 3 o posterior &lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;.
+Es software libre: puede modificarlo y redistribuirlo.
+No tiene NINGUNA GARANTÍA, en la medida en que lo permita la ley.
+</source>
+        <translation>%1 (Revadiz Ivuvode) %2
+Copyright © 2026 the authors of Revadiz Ivuvode.
+Licence GPLv3+: GNU GPL version 3 or later &lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</translation>
     </message>
 </context>
 <context>
@@ -257,6 +322,26 @@
     </message>
 </context>
 <context>
+    <name>SheetPlaces</name>
+    <message>
+        <source>Hojas de la clase</source>
+        <translation>Class sheets</translation>
+    </message>
+    <message>
+        <source>Hojas propias</source>
+        <translation>Own sheets</translation>
+    </message>
+    <message>
+        <source>Biblioteca</source>
+        <translation>Library</translation>
+    </message>
+    <message>
+        <source>Hojas de %1</source>
+        <extracomment>%1 is a folder of the system&apos;s data, such as /usr/local/share</extracomment>
+        <translation>Sheets in %1</translation>
+    </message>
+</context>
+<context>
     <name>SheetPreview</name>
     <message>
         <source>Vista previa de la hoja</source>
@@ -264,10 +349,44 @@
     </message>
 </context>
 <context>
+    <name>SidebarPlaces</name>
+    <message>
+        <source>Catálogo de la biblioteca de hojas</source>
+        <translation>Catalogue of the sheet library</translation>
+    </message>
+</context>
+<context>
     <name>TitleCommand</name>
     <message>
         <source>cambiar el título</source>
         <translation>change the title</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Sistema europeo</source>
+        <translation>European system</translation>
+    </message>
+    <message>
+        <source>Sistema americano</source>
+        <translation>American system</translation>
+    </message>
+    <message>
+        <source>Soluciones</source>
+        <translation>Answers</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Grupo:</source>
+        <translation>Group:</translation>
+    </message>
+    <message>
+        <source>Fecha:</source>
+        <translation>Date:</translation>
     </message>
 </context>
 </TS>

@@ -29,6 +29,35 @@
     </message>
 </context>
 <context>
+    <name>EditorCommandLine</name>
+    <message>
+        <source>Uso: revadiz-editor [OPCIÓN] [MODELO.txt]
+Editor de modelos de bloques de Revadiz Ivuvode: se pinta cada objeto capa a
+capa, se ven al lado los dos dibujos y las doce vistas tal como las verá el
+alumno, y se guardan el modelo de texto y la hoja de ejercicios.
+
+Opciones:
+  -h, --help     muestra esta ayuda y termina
+  -v, --version  muestra la versión y termina
+
+Las hojas se guardan por defecto en %1
+Guía para el profesorado (formato de los modelos): %2
+</source>
+        <translation>Erabilera: revadiz-editor [AUKERA] [EREDUA.txt]
+Revadiz Ivuvode-ren bloke-ereduen editorea: objektu bakoitza geruzaz geruza
+margotzen da, ondoan bi marrazkiak eta hamabi bistak ikusten dira ikasleak
+ikusiko dituen bezala, eta testu-eredua eta ariketa-orria gordetzen dira.
+
+Aukerak:
+  -h, --help     laguntza hau erakutsi eta irten
+  -v, --version  bertsioa erakutsi eta irten
+
+Orriak berez hemen gordetzen dira: %1
+Irakasleentzako gida (ereduen formatua): %2
+</translation>
+    </message>
+</context>
+<context>
     <name>EditorWindow</name>
     <message>
         <source>Primer objeto (sistema europeo)</source>
@@ -218,6 +247,25 @@
         <source>Ficha guardada en %1</source>
         <translation>Fitxa hemen gorde da: %1</translation>
     </message>
+    <message>
+        <source>A&amp;yuda</source>
+        <translation>&amp;Laguntza</translation>
+    </message>
+</context>
+<context>
+    <name>GuideHelp</name>
+    <message>
+        <source>Ayuda</source>
+        <translation>Laguntza</translation>
+    </message>
+    <message>
+        <source>No se puede abrir la guía %1 en el navegador.</source>
+        <translation>Ezin da %1 gida nabigatzailean ireki.</translation>
+    </message>
+    <message>
+        <source>&amp;Guía (en el navegador)</source>
+        <translation>&amp;Gida (nabigatzailean)</translation>
+    </message>
 </context>
 <context>
     <name>LayerGrid</name>
@@ -231,6 +279,23 @@
     <message>
         <source>pintar celdas</source>
         <translation>gelaxkak margotu</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramInfo</name>
+    <message>
+        <source>%1 (Revadiz Ivuvode) %2
+Copyright © 2026 los autores de Revadiz Ivuvode.
+Licencia GPLv3+: GNU GPL versión 3 o posterior &lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;.
+Es software libre: puede modificarlo y redistribuirlo.
+No tiene NINGUNA GARANTÍA, en la medida en que lo permita la ley.
+</source>
+        <translation>%1 (Revadiz Ivuvode) %2
+Copyright © 2026 Revadiz Ivuvode-ren egileak.
+GPLv3+ lizentzia: GNU GPL 3. bertsioa edo berriagoa &lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;.
+Software librea da: aldatu eta birbanatu dezakezu.
+Ez du INOLAKO BERMERIK, legeak uzten duen neurrian.
+</translation>
     </message>
 </context>
 <context>
@@ -257,6 +322,26 @@
     </message>
 </context>
 <context>
+    <name>SheetPlaces</name>
+    <message>
+        <source>Hojas de la clase</source>
+        <translation>Klaseko orriak</translation>
+    </message>
+    <message>
+        <source>Hojas propias</source>
+        <translation>Orri propioak</translation>
+    </message>
+    <message>
+        <source>Biblioteca</source>
+        <translation>Liburutegia</translation>
+    </message>
+    <message>
+        <source>Hojas de %1</source>
+        <extracomment>%1 is a folder of the system&apos;s data, such as /usr/local/share</extracomment>
+        <translation>%1 karpetako orriak</translation>
+    </message>
+</context>
+<context>
     <name>SheetPreview</name>
     <message>
         <source>Vista previa de la hoja</source>
@@ -264,10 +349,44 @@
     </message>
 </context>
 <context>
+    <name>SidebarPlaces</name>
+    <message>
+        <source>Catálogo de la biblioteca de hojas</source>
+        <translation>Orri-liburutegiaren katalogoa</translation>
+    </message>
+</context>
+<context>
     <name>TitleCommand</name>
     <message>
         <source>cambiar el título</source>
         <translation>izenburua aldatu</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Sistema europeo</source>
+        <translation>Europako sistema</translation>
+    </message>
+    <message>
+        <source>Sistema americano</source>
+        <translation>Amerikako sistema</translation>
+    </message>
+    <message>
+        <source>Soluciones</source>
+        <translation>Ebazpenak</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>Izena:</translation>
+    </message>
+    <message>
+        <source>Grupo:</source>
+        <translation>Taldea:</translation>
+    </message>
+    <message>
+        <source>Fecha:</source>
+        <translation>Data:</translation>
     </message>
 </context>
 </TS>

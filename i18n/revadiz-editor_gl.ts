@@ -29,6 +29,35 @@
     </message>
 </context>
 <context>
+    <name>EditorCommandLine</name>
+    <message>
+        <source>Uso: revadiz-editor [OPCIÓN] [MODELO.txt]
+Editor de modelos de bloques de Revadiz Ivuvode: se pinta cada objeto capa a
+capa, se ven al lado los dos dibujos y las doce vistas tal como las verá el
+alumno, y se guardan el modelo de texto y la hoja de ejercicios.
+
+Opciones:
+  -h, --help     muestra esta ayuda y termina
+  -v, --version  muestra la versión y termina
+
+Las hojas se guardan por defecto en %1
+Guía para el profesorado (formato de los modelos): %2
+</source>
+        <translation>Uso: revadiz-editor [OPCIÓN] [MODELO.txt]
+Editor de modelos de bloques de Revadiz Ivuvode: píntase cada obxecto capa a
+capa, vense ao lado os dous debuxos e as doce vistas tal como as verá o
+alumno, e gárdanse o modelo de texto e a folla de exercicios.
+
+Opcións:
+  -h, --help     mostra esta axuda e remata
+  -v, --version  mostra a versión e remata
+
+As follas gárdanse por defecto en %1
+Guía para o profesorado (formato dos modelos): %2
+</translation>
+    </message>
+</context>
+<context>
     <name>EditorWindow</name>
     <message>
         <source>Primer objeto (sistema europeo)</source>
@@ -218,6 +247,25 @@
         <source>Ficha guardada en %1</source>
         <translation>Ficha gardada en %1</translation>
     </message>
+    <message>
+        <source>A&amp;yuda</source>
+        <translation>A&amp;xuda</translation>
+    </message>
+</context>
+<context>
+    <name>GuideHelp</name>
+    <message>
+        <source>Ayuda</source>
+        <translation>Axuda</translation>
+    </message>
+    <message>
+        <source>No se puede abrir la guía %1 en el navegador.</source>
+        <translation>Non se pode abrir a guía %1 no navegador.</translation>
+    </message>
+    <message>
+        <source>&amp;Guía (en el navegador)</source>
+        <translation>&amp;Guía (no navegador)</translation>
+    </message>
 </context>
 <context>
     <name>LayerGrid</name>
@@ -231,6 +279,23 @@
     <message>
         <source>pintar celdas</source>
         <translation>pintar celas</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramInfo</name>
+    <message>
+        <source>%1 (Revadiz Ivuvode) %2
+Copyright © 2026 los autores de Revadiz Ivuvode.
+Licencia GPLv3+: GNU GPL versión 3 o posterior &lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;.
+Es software libre: puede modificarlo y redistribuirlo.
+No tiene NINGUNA GARANTÍA, en la medida en que lo permita la ley.
+</source>
+        <translation>%1 (Revadiz Ivuvode) %2
+Copyright © 2026 os autores de Revadiz Ivuvode.
+Licenza GPLv3+: GNU GPL versión 3 ou posterior &lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;.
+É software libre: pode modificalo e redistribuílo.
+Non ten NINGUNHA GARANTÍA, na medida en que o permita a lei.
+</translation>
     </message>
 </context>
 <context>
@@ -257,6 +322,26 @@
     </message>
 </context>
 <context>
+    <name>SheetPlaces</name>
+    <message>
+        <source>Hojas de la clase</source>
+        <translation>Follas da clase</translation>
+    </message>
+    <message>
+        <source>Hojas propias</source>
+        <translation>Follas propias</translation>
+    </message>
+    <message>
+        <source>Biblioteca</source>
+        <translation>Biblioteca</translation>
+    </message>
+    <message>
+        <source>Hojas de %1</source>
+        <extracomment>%1 is a folder of the system&apos;s data, such as /usr/local/share</extracomment>
+        <translation>Follas de %1</translation>
+    </message>
+</context>
+<context>
     <name>SheetPreview</name>
     <message>
         <source>Vista previa de la hoja</source>
@@ -264,10 +349,44 @@
     </message>
 </context>
 <context>
+    <name>SidebarPlaces</name>
+    <message>
+        <source>Catálogo de la biblioteca de hojas</source>
+        <translation>Catálogo da biblioteca de follas</translation>
+    </message>
+</context>
+<context>
     <name>TitleCommand</name>
     <message>
         <source>cambiar el título</source>
         <translation>cambiar o título</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Sistema europeo</source>
+        <translation>Sistema europeo</translation>
+    </message>
+    <message>
+        <source>Sistema americano</source>
+        <translation>Sistema americano</translation>
+    </message>
+    <message>
+        <source>Soluciones</source>
+        <translation>Solucións</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Grupo:</source>
+        <translation>Grupo:</translation>
+    </message>
+    <message>
+        <source>Fecha:</source>
+        <translation>Data:</translation>
     </message>
 </context>
 </TS>

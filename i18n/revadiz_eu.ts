@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="eu" sourcelanguage="es">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Uso: revadiz-ivuvode [OPCIÓN] [HOJA.bmp]
+Práctica de dibujo técnico: el alumno coloca las seis vistas de un objeto en las
+cruces del sistema europeo y del americano, las corrige y envía el resultado al
+profesor por correo electrónico.
+Con HOJA.bmp, abre esa hoja al empezar, como si se eligiera con «Abrir».
+
+Opciones:
+  -h, --help     muestra esta ayuda y termina
+  -v, --version  muestra la versión y termina
+
+Hojas de ejercicios: %1
+Guía para el profesorado (crear hojas con revadiz-sheet): %2
+</source>
+        <translation>Erabilera: revadiz-ivuvode [AUKERA] [ORRIA.bmp]
+Marrazketa teknikoko praktika: ikasleak objektu baten sei bistak Europako eta
+Amerikako sistemetako gurutzeetan kokatzen ditu, zuzentzen ditu eta emaitza
+irakasleari bidaltzen dio posta elektronikoz.
+ORRIA.bmp emanez gero, orri hori irekitzen du hastean, «Ireki» erabilita bezala.
+
+Aukerak:
+  -h, --help     laguntza hau erakutsi eta irten
+  -v, --version  bertsioa erakutsi eta irten
+
+Ariketa-orriak: %1
+Irakasleentzako gida (orriak revadiz-sheet-ekin sortzea): %2
+</translation>
+    </message>
+</context>
+<context>
     <name>Diagnosis</name>
     <message>
         <source>Este cuadro se ha quedado vacío: aquí va %1 de la cruz europea.</source>
@@ -49,6 +80,21 @@
     <message>
         <source>Error desconocido</source>
         <translation>Errore ezezaguna</translation>
+    </message>
+</context>
+<context>
+    <name>GuideHelp</name>
+    <message>
+        <source>Ayuda</source>
+        <translation>Laguntza</translation>
+    </message>
+    <message>
+        <source>No se puede abrir la guía %1 en el navegador.</source>
+        <translation>Ezin da %1 gida nabigatzailean ireki.</translation>
+    </message>
+    <message>
+        <source>&amp;Guía (en el navegador)</source>
+        <translation>&amp;Gida (nabigatzailean)</translation>
     </message>
 </context>
 <context>
@@ -119,6 +165,23 @@ Txostena hemen gorde da: %2</translation>
     </message>
 </context>
 <context>
+    <name>ProgramInfo</name>
+    <message>
+        <source>%1 (Revadiz Ivuvode) %2
+Copyright © 2026 los autores de Revadiz Ivuvode.
+Licencia GPLv3+: GNU GPL versión 3 o posterior &lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;.
+Es software libre: puede modificarlo y redistribuirlo.
+No tiene NINGUNA GARANTÍA, en la medida en que lo permita la ley.
+</source>
+        <translation>%1 (Revadiz Ivuvode) %2
+Copyright © 2026 Revadiz Ivuvode-ren egileak.
+GPLv3+ lizentzia: GNU GPL 3. bertsioa edo berriagoa &lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;.
+Software librea da: aldatu eta birbanatu dezakezu.
+Ez du INOLAKO BERMERIK, legeak uzten duen neurrian.
+</translation>
+    </message>
+</context>
+<context>
     <name>RecordFile</name>
     <message>
         <source>No se puede leer el archivo &quot;%1&quot;: %2. Se ha dejado como estaba.</source>
@@ -127,6 +190,268 @@ Txostena hemen gorde da: %2</translation>
     <message>
         <source>no es un archivo normal</source>
         <translation>ez da fitxategi arrunta</translation>
+    </message>
+</context>
+<context>
+    <name>RevadizNotas</name>
+    <message>
+        <source>aviso: </source>
+        <translation>abisua: </translation>
+    </message>
+    <message>
+        <source>no se ha encontrado ningún resultado; no se escribe nada</source>
+        <translation>ez da emaitzarik aurkitu; ez da ezer idazten</translation>
+    </message>
+    <message>
+        <source>Reúne en una tabla de la clase los resultados que el alumnado envía por correo
+desde Revadiz Ivuvode.
+
+  revadiz-notas [OPCIONES] ENTRADA...
+
+Cada ENTRADA es un correo guardado (.eml, también el revadiz-resultados.eml que
+algunos programas de correo llevan adjunto), un archivo mbox como los que guarda
+Thunderbird (por ejemplo, Inbox), un registro resultados.csv, un result.txt o
+una carpeta, que se recorre entera. Cada resultado cuenta una vez aunque haya
+llegado en varios correos o archivos. Lo que no se puede leer se avisa y se salta.
+
+Escribe notas.csv (para una hoja de cálculo) y notas.html (la tabla y un
+gráfico de los fallos) en la carpeta actual, o en la de --salida, que se crea si
+no existe. Con --lista escribe además moodle.csv (para importar las notas en
+Moodle) y xapi.json (declaraciones xAPI de cada hoja corregida).
+
+Opciones:
+  -o, --salida CARPETA     carpeta donde escribir los archivos
+  -l, --lista CLASE.csv    lista de la clase: alumno, grupo y correo o número
+                           de ID, con los nombres de las columnas en la
+                           primera línea
+  -p, --plataforma URL     dirección de la plataforma del centro, para xapi.json
+                           cuando la lista da números de ID
+  -h, --help               muestra esta ayuda y termina
+  -v, --version            muestra la versión y termina
+
+Más detalles en la guía para el profesorado:
+  %1
+</source>
+        <translation>Ikasleek Revadiz Ivuvode-tik posta bidez bidaltzen dituzten emaitzak klaseko
+taula batean biltzen ditu.
+
+  revadiz-notas [AUKERAK] SARRERA...
+
+SARRERA bakoitza gordetako mezu bat (.eml, baita posta-programa batzuek
+eransten duten revadiz-resultados.eml ere), Thunderbird-ek gordetzen dituenak
+bezalako mbox fitxategi bat (adibidez, Inbox), resultados.csv erregistro bat,
+result.txt bat edo karpeta bat da, osorik arakatzen dena. Emaitza bakoitza
+behin zenbatzen da, hainbat mezutan edo fitxategitan iritsi bada ere. Irakurri
+ezin dena abisatu eta saltatu egiten da.
+
+notas.csv (kalkulu-orri baterako) eta notas.html (taula eta akatsen grafiko
+bat) idazten ditu uneko karpetan, edo --salida aukerakoan, existitzen ez bada
+sortuta. --lista aukerarekin, moodle.csv (notak Moodlen inportatzeko) eta
+xapi.json (zuzendutako orri bakoitzaren xAPI adierazpenak) ere idazten ditu.
+
+Aukerak:
+  -o, --salida KARPETA     fitxategiak idazteko karpeta
+  -l, --lista KLASEA.csv   klaseko zerrenda: ikaslea, taldea eta posta edo ID
+                           zenbakia, zutabeen izenak lehen lerroan
+  -p, --plataforma URL     ikastetxeko plataformaren helbidea, xapi.json-erako
+                           zerrendak ID zenbakiak ematen dituenean
+  -h, --help               laguntza hau erakutsi eta irten
+  -v, --version            bertsioa erakutsi eta irten
+
+Xehetasun gehiago irakasleentzako gidan:
+  %1
+</translation>
+    </message>
+    <message>
+        <source>No se puede crear la carpeta &quot;%1&quot;.</source>
+        <translation>Ezin da «%1» karpeta sortu.</translation>
+    </message>
+    <message>
+        <source>uso: revadiz-notas [-o CARPETA] [--lista CLASE.csv] ENTRADA... (--help para más)</source>
+        <translation>erabilera: revadiz-notas [-o KARPETA] [--lista KLASEA.csv] SARRERA... (--help gehiagorako)</translation>
+    </message>
+</context>
+<context>
+    <name>RevadizSheet</name>
+    <message>
+        <source>Crea una hoja de ejercicios de Revadiz Ivuvode a partir de modelos de texto o
+de modelos 3D (STL u OBJ).
+
+  revadiz-sheet [OPCIONES] MODELO CARPETA
+  revadiz-sheet [OPCIONES] MODELO1 MODELO2 CARPETA
+
+Escribe NOMBRE.bmp (las doce vistas), NOMBREA.bmp y NOMBREB.bmp (los dibujos)
+en CARPETA, que se crea si no existe. El primer objeto va a la primera cruz
+(sistema europeo) y al dibujo A; el segundo, a la segunda cruz (sistema
+americano) y al dibujo B. Un archivo puede llevar los dos objetos separados
+por una línea &quot;segundo objeto&quot;. Los modelos se leen en UTF-8; uno que no lo
+esté se lee como Latin-1 (Windows-1252), con un aviso.
+
+Un archivo .stl (binario o ASCII) u .obj es un objeto exportado por un
+programa de CAD: una superficie cerrada de 2000000 triángulos como mucho, Z
+hacia arriba y la cara de delante hacia -Y. Se escala para llenar los
+cuadros; se dibujan las aristas donde las caras se doblan más de 30 grados y
+el contorno de las superficies curvas en cada vista.
+
+Una hoja lleva dos objetos: con uno solo, la segunda cruz lo mostraría girado
+un cuarto de vuelta y repetiría vistas de la primera.
+
+Opciones:
+  --nombre NOMBRE  nombre de la hoja (por defecto, el del primer modelo); sin
+                   &quot;/&quot; ni &quot;\&quot;: la hoja se escribe siempre en CARPETA
+  --estricto       trata las vistas idénticas como error
+  --un-objeto      admite una hoja de un solo objeto, avisando de las vistas
+                   repetidas (con --estricto no se escribe)
+  --pdf            escribe también NOMBRE.pdf, una ficha para imprimir en A4:
+                   los dibujos y las cruces vacías para el alumnado y, en la
+                   segunda página, las soluciones
+  -h, --help       muestra esta ayuda y termina
+  -v, --version    muestra la versión y termina
+
+Estado de salida:
+  0  la hoja se ha escrito
+  1  un modelo tiene un error o no se puede leer, o la hoja no se ha podido
+     escribir
+  2  la orden no es válida: faltan o sobran argumentos, o no valen una opción
+     o el nombre de la hoja
+
+El formato de los modelos se explica en la guía para el profesorado:
+  %1
+</source>
+        <translation>Revadiz Ivuvode-ren ariketa-orri bat sortzen du testu-ereduetatik edo 3D
+ereduetatik (STL edo OBJ).
+
+  revadiz-sheet [AUKERAK] EREDUA KARPETA
+  revadiz-sheet [AUKERAK] EREDUA1 EREDUA2 KARPETA
+
+IZENA.bmp (hamabi bistak), IZENAA.bmp eta IZENAB.bmp (marrazkiak) idazten ditu
+KARPETAn, existitzen ez bada sortuta. Lehen objektua lehen gurutzera (Europako
+sistema) eta A marrazkira doa; bigarrena, bigarren gurutzera (Amerikako
+sistema) eta B marrazkira. Fitxategi batek bi objektuak izan ditzake, &quot;segundo
+objeto&quot; lerro batez bereizita. Ereduak UTF-8an irakurtzen dira; hala ez dagoena
+Latin-1 (Windows-1252) gisa irakurtzen da, abisu batekin.
+
+.stl (bitarra edo ASCII) edo .obj fitxategi bat CAD programa batek esportatutako
+objektu bat da: gehienez 2000000 triangeluko gainazal itxia, Z gorantz eta
+aurreko aurpegia -Y aldera. Laukiak betetzeko eskalatzen da; aurpegiak 30 gradu
+baino gehiago tolesten diren ertzak marrazten dira, eta gainazal kurbatuen
+ingerada bista bakoitzean.
+
+Orri batek bi objektu ditu: bakarrarekin, bigarren gurutzeak objektua laurden
+bira biratuta erakutsiko luke eta lehenaren bistak errepikatuko lituzke.
+
+Aukerak:
+  --nombre IZENA   orriaren izena (berez, lehen ereduarena); &quot;/&quot; eta &quot;\&quot; gabe:
+                   orria KARPETAn idazten da beti
+  --estricto       bista berdinak errore gisa hartzen ditu
+  --un-objeto      objektu bakarreko orria onartzen du, bista errepikatuez
+                   abisatuz (--estricto aukerarekin ez da idazten)
+  --pdf            IZENA.pdf ere idazten du, A4 fitxa inprimatzeko: marrazkiak
+                   eta gurutze hutsak ikasleentzat eta, bigarren orrialdean,
+                   soluzioak
+  -h, --help       laguntza hau erakutsi eta irten
+  -v, --version    bertsioa erakutsi eta irten
+
+Irteera-egoera:
+  0  orria idatzi da
+  1  eredu batek errore bat du edo ezin da irakurri, edo ezin izan da orria
+     idatzi
+  2  agindua ez da baliozkoa: argumentuak falta dira edo gehiegi daude, edo
+     aukera bat edo orriaren izena ez da baliozkoa
+
+Ereduen formatua irakasleentzako gidan azaltzen da:
+  %1
+</translation>
+    </message>
+    <message>
+        <source>uso: revadiz-sheet [--nombre NOMBRE] [--estricto] [--un-objeto] [--pdf] MODELO [MODELO2] CARPETA (--help para más)</source>
+        <translation>erabilera: revadiz-sheet [--nombre IZENA] [--estricto] [--un-objeto] [--pdf] EREDUA [EREDUA2] KARPETA (--help gehiagorako)</translation>
+    </message>
+    <message>
+        <source>no puede estar vacío</source>
+        <translation>ezin da hutsik egon</translation>
+    </message>
+    <message>
+        <source>no puede ser «.» ni «..»</source>
+        <translation>ezin da «.» edo «..» izan</translation>
+    </message>
+    <message>
+        <source>no puede llevar «/» ni «\»: la hoja se escribe siempre en la carpeta de salida, con un nombre sin ruta</source>
+        <translation>ezin du «/» edo «\» izan: orria irteerako karpetan idazten da beti, biderik gabeko izen batekin</translation>
+    </message>
+    <message>
+        <source>no puede llevar caracteres de control</source>
+        <translation>ezin du kontrol-karaktererik izan</translation>
+    </message>
+    <message>
+        <source>%1: no se puede leer: %2</source>
+        <translation>%1: ezin da irakurri: %2</translation>
+    </message>
+    <message>
+        <source>%1: pasa de %2 MB; %3</source>
+        <translation>%1: %2 MB baino gehiago; %3</translation>
+    </message>
+    <message>
+        <source>es demasiado grande para un modelo 3D de clase</source>
+        <translation>handiegia da klaseko 3D eredu baterako</translation>
+    </message>
+    <message>
+        <source>un modelo ocupa unos pocos cientos de bytes</source>
+        <translation>eredu batek ehunka byte gutxi hartzen ditu</translation>
+    </message>
+    <message>
+        <source>aviso: %1 no está en UTF-8; se ha leído como Latin-1 (Windows-1252)</source>
+        <translation>abisua: %1 ez dago UTF-8n; Latin-1 (Windows-1252) gisa irakurri da</translation>
+    </message>
+    <message>
+        <source>--nombre necesita un valor, y las demás opciones no llevan ninguno</source>
+        <translation>--nombre aukerak balio bat behar du, eta gainerako aukerek ez dute bat ere</translation>
+    </message>
+    <message>
+        <source>opción desconocida: %1</source>
+        <translation>aukera ezezaguna: %1</translation>
+    </message>
+    <message>
+        <source>faltan el modelo y la carpeta</source>
+        <translation>eredua eta karpeta falta dira</translation>
+    </message>
+    <message>
+        <source>falta la carpeta de salida</source>
+        <translation>irteerako karpeta falta da</translation>
+    </message>
+    <message>
+        <source>sobran argumentos</source>
+        <translation>argumentu gehiegi daude</translation>
+    </message>
+    <message>
+        <source>--nombre: el nombre de la hoja %1</source>
+        <translation>--nombre: orriaren izenak: %1</translation>
+    </message>
+    <message>
+        <source>%1: el nombre de la hoja, tomado de este archivo, %2; dé otro con --nombre</source>
+        <translation>%1: fitxategi honetatik hartutako orriaren izenak: %2; eman beste bat --nombre aukerarekin</translation>
+    </message>
+    <message>
+        <source>%1 y %2 llevan %3 objetos entre los dos; una hoja lleva uno o dos</source>
+        <translation>%1 eta %2 fitxategiek %3 objektu dituzte bien artean; orri batek bat edo bi ditu</translation>
+    </message>
+    <message>
+        <source>%1: la hoja tendría un solo objeto, y sus dos cruces repetirían las mismas vistas (la segunda, el objeto girado un cuarto de vuelta): el alumnado no podría distinguirlas.
+Dé un segundo objeto, en otro archivo o tras una línea «segundo objeto» en este, o use --un-objeto si quiere la hoja así.</source>
+        <translation>%1: orriak objektu bakarra izango luke, eta bi gurutzeek bista berak errepikatuko lituzkete (bigarrenak, objektua laurden bira biratuta): ikasleek ezin izango lituzkete bereizi.
+Eman bigarren objektu bat, beste fitxategi batean edo honetan «segundo objeto» lerro baten ondoren, edo erabili --un-objeto orria horrela nahi baduzu.</translation>
+    </message>
+    <message>
+        <source>los dos objetos son iguales y están en la misma posición: sus vistas se repetirían en las dos cruces</source>
+        <translation>bi objektuak berdinak dira eta posizio berean daude: haien bistak bi gurutzeetan errepikatuko lirateke</translation>
+    </message>
+    <message>
+        <source>el objeto es igual tras un cuarto de vuelta: dé un segundo objeto distinto</source>
+        <translation>objektua berdina da laurden bira eman ondoren: eman bigarren objektu desberdin bat</translation>
+    </message>
+    <message>
+        <source>aviso: las vistas %1 y %2 son idénticas; el alumno no podrá distinguirlas</source>
+        <translation>abisua: %1 eta %2 bistak berdin-berdinak dira; ikasleak ezin izango ditu bereizi</translation>
     </message>
 </context>
 <context>
@@ -193,6 +518,33 @@ Txostena hemen gorde da: %2</translation>
     <message>
         <source>Archivos de 12 imágenes (*.BMP)</source>
         <translation>12 irudiko fitxategiak (*.BMP)</translation>
+    </message>
+</context>
+<context>
+    <name>SheetPlaces</name>
+    <message>
+        <source>Hojas de la clase</source>
+        <translation>Klaseko orriak</translation>
+    </message>
+    <message>
+        <source>Hojas propias</source>
+        <translation>Orri propioak</translation>
+    </message>
+    <message>
+        <source>Biblioteca</source>
+        <translation>Liburutegia</translation>
+    </message>
+    <message>
+        <source>Hojas de %1</source>
+        <extracomment>%1 is a folder of the system&apos;s data, such as /usr/local/share</extracomment>
+        <translation>%1 karpetako orriak</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarPlaces</name>
+    <message>
+        <source>Catálogo de la biblioteca de hojas</source>
+        <translation>Orri-liburutegiaren katalogoa</translation>
     </message>
 </context>
 <context>

@@ -9,16 +9,14 @@
 
 namespace {
 
-QString text(const char* source) {
-    return QCoreApplication::translate("SheetPlaces", source);
-}
-
 SheetPlaces::Place classPlace() {
-    return {text("Hojas de la clase"), SchoolSettings::classFolder()};
+    return {QCoreApplication::translate("SheetPlaces", "Hojas de la clase"),
+            SchoolSettings::classFolder()};
 }
 
 SheetPlaces::Place teachersPlace() {
-    return {text("Hojas propias"), SheetFiles::teachersFolder()};
+    return {QCoreApplication::translate("SheetPlaces", "Hojas propias"),
+            SheetFiles::teachersFolder()};
 }
 
 // Adds a folder that exists and is not there yet under another name or path.
@@ -49,12 +47,14 @@ QStringList sharedFolders() {
 
 QList<Place> forOpening() {
     QList<Place> places;
-    addExisting(places, {text("Biblioteca"), SheetFiles::libraryFolder()});
+    addExisting(places, {QCoreApplication::translate("SheetPlaces", "Biblioteca"),
+                         SheetFiles::libraryFolder()});
     addExisting(places, classPlace());
     for (const QString& folder : sharedFolders()) {
-        //: %1 is a folder such as /usr/local/share
         const QString under = QFileInfo(QFileInfo(folder).path()).path();
-        addExisting(places, {text("Hojas de %1").arg(under), folder});
+        //: %1 is a folder of the system's data, such as /usr/local/share
+        const QString name = QCoreApplication::translate("SheetPlaces", "Hojas de %1").arg(under);
+        addExisting(places, {name, folder});
     }
     addExisting(places, teachersPlace());
     return places;

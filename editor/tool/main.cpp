@@ -16,7 +16,8 @@
 namespace {
 
 QString helpText() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "EditorCommandLine",
                "Uso: revadiz-editor [OPCIÓN] [MODELO.txt]\n"
                "Editor de modelos de bloques de Revadiz Ivuvode: se pinta cada objeto capa a\n"
                "capa, se ven al lado los dos dibujos y las doce vistas tal como las verá el\n"
@@ -53,6 +54,8 @@ int main(int argc, char** argv) {
         // Core only: it needs no display.
         const QCoreApplication core(argc, argv);
         setNames();
+        Translations::install(QLocale::system(), Translations::folder(),
+                              QStringLiteral("revadiz-editor"));
         std::fputs(qPrintable(help ? helpText()
                                    : ProgramInfo::versionText(QStringLiteral("revadiz-editor"))),
                    stdout);

@@ -31,7 +31,13 @@ for program in revadiz-ivuvode revadiz-sheet revadiz-notas revadiz-editor; do
         expect "Licencia GPLv3+" "$bin/$program" "$option"
     done
 done
+# The first language of LANGUAGE that the programs speak: German has no catalogue, English has.
+for program in revadiz-ivuvode revadiz-sheet revadiz-notas revadiz-editor; do
+    expect "display this help and exit" env LANGUAGE=de:en "$bin/$program" --help
+    expect "There is NO WARRANTY" env LANGUAGE=de:en "$bin/$program" --version
+    expect "laguntza hau erakutsi eta irten" env LANGUAGE=eu "$bin/$program" --help
+done
 expect "Hojas de ejercicios: $library" "$bin/revadiz-ivuvode" --help
 expect "Uso: revadiz-ivuvode [OPCIÓN] [HOJA.bmp]" "$bin/revadiz-ivuvode" --help
 expect "Uso: revadiz-editor" "$bin/revadiz-editor" --help
-echo "--help and --version answered in Spanish without a display"
+echo "--help and --version answered in Spanish, and in the first language of LANGUAGE spoken, without a display"
