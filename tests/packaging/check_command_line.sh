@@ -37,6 +37,13 @@ for program in revadiz-ivuvode revadiz-sheet revadiz-notas revadiz-editor; do
     expect "There is NO WARRANTY" env LANGUAGE=de:en "$bin/$program" --version
     expect "laguntza hau erakutsi eta irten" env LANGUAGE=eu "$bin/$program" --help
 done
+# A model's faults in the same language: the messages of the model reader are translated too.
+model=$(mktemp)
+trap 'rm -rf "$model" "$model.hojas"' EXIT
+printf 'capa\nXQ\n' >"$model"
+out=$(env LANGUAGE=de:en "$bin/revadiz-sheet" "$model" "$model.hojas" 2>&1) && rc=0 || rc=$?
+[ "$rc" -eq 1 ] && grep -qF "line 2, column 2: «Q» is not a cell" <<<"$out" ||
+    { echo "revadiz-sheet does not tell the fault in English ($rc): $out"; exit 1; }
 expect "Hojas de ejercicios: $library" "$bin/revadiz-ivuvode" --help
 expect "Uso: revadiz-ivuvode [OPCIÓN] [HOJA.bmp]" "$bin/revadiz-ivuvode" --help
 expect "Uso: revadiz-editor" "$bin/revadiz-editor" --help

@@ -27,6 +27,9 @@ prefix=$work/first
 for program in revadiz-ivuvode revadiz-sheet revadiz-notas revadiz-editor; do
     [ -x "$prefix/bin/$program" ] || { echo "missing or not executable: bin/$program"; missing=1; }
     need "share/man/man1/$program.1.gz"
+    for language in ca gl eu en; do
+        need "share/man/$language/man1/$program.1.gz"
+    done
 done
 need "share/applications/$id.desktop"
 need "share/applications/$editor.desktop"
