@@ -12,8 +12,7 @@
 
 namespace GuideHelp {
 
-void open(QWidget* parent) {
-    const QString guide = SheetFiles::teachersGuide();
+void open(QWidget* parent, const QString& guide) {
     if (QFileInfo::exists(guide) && WebPageOpener::open(QUrl::fromLocalFile(guide).toString()))
         return;
     QMessageBox::warning(
@@ -22,15 +21,15 @@ void open(QWidget* parent) {
             .arg(guide));
 }
 
-QAction* action(QWidget* parent, const QKeySequence& shortcut) {
-    auto* guide =
+QAction* action(QWidget* parent, const QKeySequence& shortcut, const QString& guide) {
+    auto* entry =
         new QAction(QCoreApplication::translate("GuideHelp", "&Guía (en el navegador)"), parent);
-    guide->setObjectName(QStringLiteral("openGuide"));
-    guide->setShortcut(shortcut);
-    guide->setShortcutContext(Qt::WindowShortcut);
-    QObject::connect(guide, &QAction::triggered, parent, [parent] { open(parent); });
-    parent->addAction(guide);
-    return guide;
+    entry->setObjectName(QStringLiteral("openGuide"));
+    entry->setShortcut(shortcut);
+    entry->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(entry, &QAction::triggered, parent, [parent, guide] { open(parent, guide); });
+    parent->addAction(entry);
+    return entry;
 }
 
 } // namespace GuideHelp

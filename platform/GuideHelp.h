@@ -1,5 +1,9 @@
 #pragma once
 
+#include "model/SheetFiles.h"
+
+#include <QString>
+
 class QAction;
 class QKeySequence;
 class QWidget;
@@ -8,8 +12,9 @@ class QWidget;
 namespace GuideHelp {
 
 // Opens the guide; says so in a message box over the parent when it cannot.
-void open(QWidget* parent);
+void open(QWidget* parent, const QString& guide = SheetFiles::teachersGuide());
 // An action of the parent that opens the guide, with the given shortcut.
-QAction* action(QWidget* parent, const QKeySequence& shortcut);
+QAction* action(QWidget* parent, const QKeySequence& shortcut,
+                const QString& guide = SheetFiles::teachersGuide());
 
 } // namespace GuideHelp
