@@ -275,112 +275,6 @@ Irakasleentzako gida (ereduen formatua): %2
     </message>
 </context>
 <context>
-    <name>MeshFile</name>
-    <message>
-        <source>el modelo es demasiado grande: más de %1 triángulos</source>
-        <translation>eredua handiegia da: %1 triangelu baino gehiago</translation>
-    </message>
-    <message>
-        <source>%1 no es un número</source>
-        <translation>%1 ez da zenbaki bat</translation>
-    </message>
-    <message>
-        <source>%1 no es un número finito</source>
-        <translation>%1 ez da zenbaki finitu bat</translation>
-    </message>
-    <message>
-        <source>faltan coordenadas: se esperan x, y y z</source>
-        <translation>koordenatuak falta dira: x, y eta z espero dira</translation>
-    </message>
-    <message>
-        <source>sobran datos tras las tres coordenadas</source>
-        <translation>datu gehiegi daude hiru koordenatuen ondoren</translation>
-    </message>
-    <message>
-        <source>la cara tiene %1 vértices; en STL cada cara tiene 3</source>
-        <translation>aurpegiak %1 erpin ditu; STLn aurpegi bakoitzak 3 ditu</translation>
-    </message>
-    <message>
-        <source>%1 no es una palabra de STL</source>
-        <translation>%1 ez da STLko hitz bat</translation>
-    </message>
-    <message>
-        <source>el triángulo %1 tiene una coordenada que no es un número finito (NaN o infinito)</source>
-        <translation>%1 triangeluak zenbaki finitua ez den koordenatu bat du (NaN edo infinitua)</translation>
-    </message>
-    <message>
-        <source>no es un STL: ni empieza por «solid» ni llega a los 84 bytes de la cabecera de un STL binario</source>
-        <translation>ez da STL bat: ez da «solid» hitzarekin hasten, eta ez du STL bitar baten goiburuko 84 byteak</translation>
-    </message>
-    <message>
-        <source>STL binario cortado o dañado: la cabecera anuncia %1 triángulos (%2 bytes) y el archivo tiene %3 bytes</source>
-        <translation>STL bitar moztua edo hondatua: goiburuak %1 triangelu (%2 byte) iragartzen ditu eta fitxategiak %3 byte ditu</translation>
-    </message>
-    <message>
-        <source>%1 no es un número de vértice</source>
-        <translation>%1 ez da erpin-zenbaki bat</translation>
-    </message>
-    <message>
-        <source>la cara usa el vértice %1 y hay %2: los índices van del 1 al último vértice escrito antes, o del -1 hacia atrás</source>
-        <translation>aurpegiak %1 erpina erabiltzen du eta %2 daude: indizeak 1etik lehenago idatzitako azken erpineraino doaz, edo -1etik atzerantz</translation>
-    </message>
-    <message>
-        <source>una cara necesita al menos 3 vértices</source>
-        <translation>aurpegi batek gutxienez 3 erpin behar ditu</translation>
-    </message>
-    <message>
-        <source>el modelo es degenerado: todos sus vértices están en el mismo punto</source>
-        <translation>eredua endekatua da: erpin guztiak puntu berean daude</translation>
-    </message>
-    <message>
-        <source>el modelo es degenerado: todos sus triángulos son de área nula</source>
-        <translation>eredua endekatua da: triangelu guztien azalera nulua da</translation>
-    </message>
-    <message>
-        <source>%1 y %2</source>
-        <translation>%1 eta %2</translation>
-    </message>
-    <message>
-        <source>la malla no está cerrada: la arista entre %1 es de %2, y en un sólido cada arista es de 2 triángulos exactamente</source>
-        <translation>sarea ez dago itxita: %1 arteko ertza %2 da, eta solido batean ertz bakoitza zehazki 2 triangelurena da</translation>
-    </message>
-    <message>
-        <source>un solo triángulo</source>
-        <translation>triangelu bakar batena</translation>
-    </message>
-    <message>
-        <source>%1 triángulos</source>
-        <translation>%1 triangelurena</translation>
-    </message>
-    <message>
-        <source>las caras no están orientadas de forma coherente: los dos triángulos de la arista entre %1 la recorren en el mismo sentido</source>
-        <translation>aurpegiak ez daude modu koherentean orientatuta: %1 arteko ertzaren bi triangeluek norabide berean zeharkatzen dute</translation>
-    </message>
-    <message>
-        <source>el archivo está vacío</source>
-        <translation>fitxategia hutsik dago</translation>
-    </message>
-    <message>
-        <source>el modelo está vacío: no tiene ningún triángulo</source>
-        <translation>eredua hutsik dago: ez du triangelurik</translation>
-    </message>
-    <message>
-        <source>el modelo es degenerado: no encierra ningún volumen</source>
-        <translation>eredua endekatua da: ez du bolumenik ixten</translation>
-    </message>
-</context>
-<context>
-    <name>ModelError</name>
-    <message>
-        <source>línea %1: %2</source>
-        <translation>%1. lerroa: %2</translation>
-    </message>
-    <message>
-        <source>línea %1, columna %2: %3</source>
-        <translation>%1. lerroa, %2. zutabea: %3</translation>
-    </message>
-</context>
-<context>
     <name>PaintCommand</name>
     <message>
         <source>pintar celdas</source>
@@ -428,17 +322,6 @@ Ez du INOLAKO BERMERIK, legeak uzten duen neurrian.
     </message>
 </context>
 <context>
-    <name>SheetMaker</name>
-    <message>
-        <source>no se puede codificar %1 como BMP</source>
-        <translation>ezin da %1 BMP gisa kodetu</translation>
-    </message>
-    <message>
-        <source>no se puede crear la carpeta %1: %2</source>
-        <translation>ezin da %1 karpeta sortu: %2</translation>
-    </message>
-</context>
-<context>
     <name>SheetPlaces</name>
     <message>
         <source>Hojas de la clase</source>
@@ -466,14 +349,7 @@ Ez du INOLAKO BERMERIK, legeak uzten duen neurrian.
     </message>
 </context>
 <context>
-    <name>SidebarPlaces</name>
-    <message>
-        <source>Catálogo de la biblioteca de hojas</source>
-        <translation>Orri-liburutegiaren katalogoa</translation>
-    </message>
-</context>
-<context>
-    <name>SolidModel</name>
+    <name>SheetText</name>
     <message>
         <source>un espacio</source>
         <translation>zuriune bat</translation>
@@ -585,6 +461,117 @@ Ez du INOLAKO BERMERIK, legeak uzten duen neurrian.
     <message>
         <source>aquí solo cabe un objeto, sin «segundo objeto»</source>
         <translation>hemen objektu bakarra sartzen da, «segundo objeto» gabe</translation>
+    </message>
+    <message>
+        <source>el modelo es demasiado grande: más de %1 triángulos</source>
+        <translation>eredua handiegia da: %1 triangelu baino gehiago</translation>
+    </message>
+    <message>
+        <source>%1 no es un número</source>
+        <translation>%1 ez da zenbaki bat</translation>
+    </message>
+    <message>
+        <source>%1 no es un número finito</source>
+        <translation>%1 ez da zenbaki finitu bat</translation>
+    </message>
+    <message>
+        <source>faltan coordenadas: se esperan x, y y z</source>
+        <translation>koordenatuak falta dira: x, y eta z espero dira</translation>
+    </message>
+    <message>
+        <source>sobran datos tras las tres coordenadas</source>
+        <translation>datu gehiegi daude hiru koordenatuen ondoren</translation>
+    </message>
+    <message>
+        <source>la cara tiene %1 vértices; en STL cada cara tiene 3</source>
+        <translation>aurpegiak %1 erpin ditu; STLn aurpegi bakoitzak 3 ditu</translation>
+    </message>
+    <message>
+        <source>%1 no es una palabra de STL</source>
+        <translation>%1 ez da STLko hitz bat</translation>
+    </message>
+    <message>
+        <source>el triángulo %1 tiene una coordenada que no es un número finito (NaN o infinito)</source>
+        <translation>%1 triangeluak zenbaki finitua ez den koordenatu bat du (NaN edo infinitua)</translation>
+    </message>
+    <message>
+        <source>no es un STL: ni empieza por «solid» ni llega a los 84 bytes de la cabecera de un STL binario</source>
+        <translation>ez da STL bat: ez da «solid» hitzarekin hasten, eta ez du STL bitar baten goiburuko 84 byteak</translation>
+    </message>
+    <message>
+        <source>STL binario cortado o dañado: la cabecera anuncia %1 triángulos (%2 bytes) y el archivo tiene %3 bytes</source>
+        <translation>STL bitar moztua edo hondatua: goiburuak %1 triangelu (%2 byte) iragartzen ditu eta fitxategiak %3 byte ditu</translation>
+    </message>
+    <message>
+        <source>%1 no es un número de vértice</source>
+        <translation>%1 ez da erpin-zenbaki bat</translation>
+    </message>
+    <message>
+        <source>la cara usa el vértice %1 y hay %2: los índices van del 1 al último vértice escrito antes, o del -1 hacia atrás</source>
+        <translation>aurpegiak %1 erpina erabiltzen du eta %2 daude: indizeak 1etik lehenago idatzitako azken erpineraino doaz, edo -1etik atzerantz</translation>
+    </message>
+    <message>
+        <source>una cara necesita al menos 3 vértices</source>
+        <translation>aurpegi batek gutxienez 3 erpin behar ditu</translation>
+    </message>
+    <message>
+        <source>el modelo es degenerado: todos sus vértices están en el mismo punto</source>
+        <translation>eredua endekatua da: erpin guztiak puntu berean daude</translation>
+    </message>
+    <message>
+        <source>el modelo es degenerado: todos sus triángulos son de área nula</source>
+        <translation>eredua endekatua da: triangelu guztien azalera nulua da</translation>
+    </message>
+    <message>
+        <source>%1 y %2</source>
+        <translation>%1 eta %2</translation>
+    </message>
+    <message>
+        <source>la malla no está cerrada: la arista entre %1 es de %2, y en un sólido cada arista es de 2 triángulos exactamente</source>
+        <translation>sarea ez dago itxita: %1 arteko ertza %2 da, eta solido batean ertz bakoitza zehazki 2 triangelurena da</translation>
+    </message>
+    <message>
+        <source>un solo triángulo</source>
+        <translation>triangelu bakar batena</translation>
+    </message>
+    <message>
+        <source>%1 triángulos</source>
+        <translation>%1 triangelurena</translation>
+    </message>
+    <message>
+        <source>las caras no están orientadas de forma coherente: los dos triángulos de la arista entre %1 la recorren en el mismo sentido</source>
+        <translation>aurpegiak ez daude modu koherentean orientatuta: %1 arteko ertzaren bi triangeluek norabide berean zeharkatzen dute</translation>
+    </message>
+    <message>
+        <source>el modelo está vacío: no tiene ningún triángulo</source>
+        <translation>eredua hutsik dago: ez du triangelurik</translation>
+    </message>
+    <message>
+        <source>el modelo es degenerado: no encierra ningún volumen</source>
+        <translation>eredua endekatua da: ez du bolumenik ixten</translation>
+    </message>
+    <message>
+        <source>línea %1: %2</source>
+        <translation>%1. lerroa: %2</translation>
+    </message>
+    <message>
+        <source>línea %1, columna %2: %3</source>
+        <translation>%1. lerroa, %2. zutabea: %3</translation>
+    </message>
+    <message>
+        <source>no se puede codificar %1 como BMP</source>
+        <translation>ezin da %1 BMP gisa kodetu</translation>
+    </message>
+    <message>
+        <source>no se puede crear la carpeta %1: %2</source>
+        <translation>ezin da %1 karpeta sortu: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarPlaces</name>
+    <message>
+        <source>Catálogo de la biblioteca de hojas</source>
+        <translation>Orri-liburutegiaren katalogoa</translation>
     </message>
 </context>
 <context>

@@ -142,112 +142,6 @@ L&apos;informe s&apos;ha desat a %2</translation>
     </message>
 </context>
 <context>
-    <name>MeshFile</name>
-    <message>
-        <source>el modelo es demasiado grande: más de %1 triángulos</source>
-        <translation>el model és massa gran: més de %1 triangles</translation>
-    </message>
-    <message>
-        <source>%1 no es un número</source>
-        <translation>%1 no és un nombre</translation>
-    </message>
-    <message>
-        <source>%1 no es un número finito</source>
-        <translation>%1 no és un nombre finit</translation>
-    </message>
-    <message>
-        <source>faltan coordenadas: se esperan x, y y z</source>
-        <translation>falten coordenades: s&apos;esperen x, y i z</translation>
-    </message>
-    <message>
-        <source>sobran datos tras las tres coordenadas</source>
-        <translation>sobren dades després de les tres coordenades</translation>
-    </message>
-    <message>
-        <source>la cara tiene %1 vértices; en STL cada cara tiene 3</source>
-        <translation>la cara té %1 vèrtexs; en STL cada cara en té 3</translation>
-    </message>
-    <message>
-        <source>%1 no es una palabra de STL</source>
-        <translation>%1 no és una paraula d&apos;STL</translation>
-    </message>
-    <message>
-        <source>el triángulo %1 tiene una coordenada que no es un número finito (NaN o infinito)</source>
-        <translation>el triangle %1 té una coordenada que no és un nombre finit (NaN o infinit)</translation>
-    </message>
-    <message>
-        <source>no es un STL: ni empieza por «solid» ni llega a los 84 bytes de la cabecera de un STL binario</source>
-        <translation>no és un STL: ni comença per «solid» ni arriba als 84 bytes de la capçalera d&apos;un STL binari</translation>
-    </message>
-    <message>
-        <source>STL binario cortado o dañado: la cabecera anuncia %1 triángulos (%2 bytes) y el archivo tiene %3 bytes</source>
-        <translation>STL binari tallat o malmès: la capçalera anuncia %1 triangles (%2 bytes) i el fitxer té %3 bytes</translation>
-    </message>
-    <message>
-        <source>%1 no es un número de vértice</source>
-        <translation>%1 no és un número de vèrtex</translation>
-    </message>
-    <message>
-        <source>la cara usa el vértice %1 y hay %2: los índices van del 1 al último vértice escrito antes, o del -1 hacia atrás</source>
-        <translation>la cara fa servir el vèrtex %1 i n&apos;hi ha %2: els índexs van de l&apos;1 a l&apos;últim vèrtex escrit abans, o del -1 cap enrere</translation>
-    </message>
-    <message>
-        <source>una cara necesita al menos 3 vértices</source>
-        <translation>una cara necessita almenys 3 vèrtexs</translation>
-    </message>
-    <message>
-        <source>el modelo es degenerado: todos sus vértices están en el mismo punto</source>
-        <translation>el model és degenerat: tots els vèrtexs són al mateix punt</translation>
-    </message>
-    <message>
-        <source>el modelo es degenerado: todos sus triángulos son de área nula</source>
-        <translation>el model és degenerat: tots els triangles tenen àrea nul·la</translation>
-    </message>
-    <message>
-        <source>%1 y %2</source>
-        <translation>%1 i %2</translation>
-    </message>
-    <message>
-        <source>la malla no está cerrada: la arista entre %1 es de %2, y en un sólido cada arista es de 2 triángulos exactamente</source>
-        <translation>la malla no és tancada: l&apos;aresta entre %1 és de %2, i en un sòlid cada aresta és de 2 triangles exactament</translation>
-    </message>
-    <message>
-        <source>un solo triángulo</source>
-        <translation>un sol triangle</translation>
-    </message>
-    <message>
-        <source>%1 triángulos</source>
-        <translation>%1 triangles</translation>
-    </message>
-    <message>
-        <source>las caras no están orientadas de forma coherente: los dos triángulos de la arista entre %1 la recorren en el mismo sentido</source>
-        <translation>les cares no estan orientades de manera coherent: els dos triangles de l&apos;aresta entre %1 la recorren en el mateix sentit</translation>
-    </message>
-    <message>
-        <source>el archivo está vacío</source>
-        <translation>el fitxer és buit</translation>
-    </message>
-    <message>
-        <source>el modelo está vacío: no tiene ningún triángulo</source>
-        <translation>el model és buit: no té cap triangle</translation>
-    </message>
-    <message>
-        <source>el modelo es degenerado: no encierra ningún volumen</source>
-        <translation>el model és degenerat: no tanca cap volum</translation>
-    </message>
-</context>
-<context>
-    <name>ModelError</name>
-    <message>
-        <source>línea %1: %2</source>
-        <translation>línia %1: %2</translation>
-    </message>
-    <message>
-        <source>línea %1, columna %2: %3</source>
-        <translation>línia %1, columna %2: %3</translation>
-    </message>
-</context>
-<context>
     <name>PictureLoader</name>
     <message>
         <source>Es un enlace a un archivo que no existe.</source>
@@ -627,17 +521,6 @@ Doneu un segon objecte, en un altre fitxer o després d&apos;una línia «segund
     </message>
 </context>
 <context>
-    <name>SheetMaker</name>
-    <message>
-        <source>no se puede codificar %1 como BMP</source>
-        <translation>no es pot codificar %1 com a BMP</translation>
-    </message>
-    <message>
-        <source>no se puede crear la carpeta %1: %2</source>
-        <translation>no es pot crear la carpeta %1: %2</translation>
-    </message>
-</context>
-<context>
     <name>SheetPlaces</name>
     <message>
         <source>Hojas de la clase</source>
@@ -658,14 +541,7 @@ Doneu un segon objecte, en un altre fitxer o després d&apos;una línia «segund
     </message>
 </context>
 <context>
-    <name>SidebarPlaces</name>
-    <message>
-        <source>Catálogo de la biblioteca de hojas</source>
-        <translation>Catàleg de la biblioteca de fulls</translation>
-    </message>
-</context>
-<context>
-    <name>SolidModel</name>
+    <name>SheetText</name>
     <message>
         <source>un espacio</source>
         <translation>un espai</translation>
@@ -777,6 +653,117 @@ Doneu un segon objecte, en un altre fitxer o després d&apos;una línia «segund
     <message>
         <source>aquí solo cabe un objeto, sin «segundo objeto»</source>
         <translation>aquí només hi cap un objecte, sense «segundo objeto»</translation>
+    </message>
+    <message>
+        <source>el modelo es demasiado grande: más de %1 triángulos</source>
+        <translation>el model és massa gran: més de %1 triangles</translation>
+    </message>
+    <message>
+        <source>%1 no es un número</source>
+        <translation>%1 no és un nombre</translation>
+    </message>
+    <message>
+        <source>%1 no es un número finito</source>
+        <translation>%1 no és un nombre finit</translation>
+    </message>
+    <message>
+        <source>faltan coordenadas: se esperan x, y y z</source>
+        <translation>falten coordenades: s&apos;esperen x, y i z</translation>
+    </message>
+    <message>
+        <source>sobran datos tras las tres coordenadas</source>
+        <translation>sobren dades després de les tres coordenades</translation>
+    </message>
+    <message>
+        <source>la cara tiene %1 vértices; en STL cada cara tiene 3</source>
+        <translation>la cara té %1 vèrtexs; en STL cada cara en té 3</translation>
+    </message>
+    <message>
+        <source>%1 no es una palabra de STL</source>
+        <translation>%1 no és una paraula d&apos;STL</translation>
+    </message>
+    <message>
+        <source>el triángulo %1 tiene una coordenada que no es un número finito (NaN o infinito)</source>
+        <translation>el triangle %1 té una coordenada que no és un nombre finit (NaN o infinit)</translation>
+    </message>
+    <message>
+        <source>no es un STL: ni empieza por «solid» ni llega a los 84 bytes de la cabecera de un STL binario</source>
+        <translation>no és un STL: ni comença per «solid» ni arriba als 84 bytes de la capçalera d&apos;un STL binari</translation>
+    </message>
+    <message>
+        <source>STL binario cortado o dañado: la cabecera anuncia %1 triángulos (%2 bytes) y el archivo tiene %3 bytes</source>
+        <translation>STL binari tallat o malmès: la capçalera anuncia %1 triangles (%2 bytes) i el fitxer té %3 bytes</translation>
+    </message>
+    <message>
+        <source>%1 no es un número de vértice</source>
+        <translation>%1 no és un número de vèrtex</translation>
+    </message>
+    <message>
+        <source>la cara usa el vértice %1 y hay %2: los índices van del 1 al último vértice escrito antes, o del -1 hacia atrás</source>
+        <translation>la cara fa servir el vèrtex %1 i n&apos;hi ha %2: els índexs van de l&apos;1 a l&apos;últim vèrtex escrit abans, o del -1 cap enrere</translation>
+    </message>
+    <message>
+        <source>una cara necesita al menos 3 vértices</source>
+        <translation>una cara necessita almenys 3 vèrtexs</translation>
+    </message>
+    <message>
+        <source>el modelo es degenerado: todos sus vértices están en el mismo punto</source>
+        <translation>el model és degenerat: tots els vèrtexs són al mateix punt</translation>
+    </message>
+    <message>
+        <source>el modelo es degenerado: todos sus triángulos son de área nula</source>
+        <translation>el model és degenerat: tots els triangles tenen àrea nul·la</translation>
+    </message>
+    <message>
+        <source>%1 y %2</source>
+        <translation>%1 i %2</translation>
+    </message>
+    <message>
+        <source>la malla no está cerrada: la arista entre %1 es de %2, y en un sólido cada arista es de 2 triángulos exactamente</source>
+        <translation>la malla no és tancada: l&apos;aresta entre %1 és de %2, i en un sòlid cada aresta és de 2 triangles exactament</translation>
+    </message>
+    <message>
+        <source>un solo triángulo</source>
+        <translation>un sol triangle</translation>
+    </message>
+    <message>
+        <source>%1 triángulos</source>
+        <translation>%1 triangles</translation>
+    </message>
+    <message>
+        <source>las caras no están orientadas de forma coherente: los dos triángulos de la arista entre %1 la recorren en el mismo sentido</source>
+        <translation>les cares no estan orientades de manera coherent: els dos triangles de l&apos;aresta entre %1 la recorren en el mateix sentit</translation>
+    </message>
+    <message>
+        <source>el modelo está vacío: no tiene ningún triángulo</source>
+        <translation>el model és buit: no té cap triangle</translation>
+    </message>
+    <message>
+        <source>el modelo es degenerado: no encierra ningún volumen</source>
+        <translation>el model és degenerat: no tanca cap volum</translation>
+    </message>
+    <message>
+        <source>línea %1: %2</source>
+        <translation>línia %1: %2</translation>
+    </message>
+    <message>
+        <source>línea %1, columna %2: %3</source>
+        <translation>línia %1, columna %2: %3</translation>
+    </message>
+    <message>
+        <source>no se puede codificar %1 como BMP</source>
+        <translation>no es pot codificar %1 com a BMP</translation>
+    </message>
+    <message>
+        <source>no se puede crear la carpeta %1: %2</source>
+        <translation>no es pot crear la carpeta %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarPlaces</name>
+    <message>
+        <source>Catálogo de la biblioteca de hojas</source>
+        <translation>Catàleg de la biblioteca de fulls</translation>
     </message>
 </context>
 <context>

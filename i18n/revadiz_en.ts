@@ -142,112 +142,6 @@ The report has been saved in %2</translation>
     </message>
 </context>
 <context>
-    <name>MeshFile</name>
-    <message>
-        <source>el modelo es demasiado grande: más de %1 triángulos</source>
-        <translation>the model is too large: more than %1 triangles</translation>
-    </message>
-    <message>
-        <source>%1 no es un número</source>
-        <translation>%1 is not a number</translation>
-    </message>
-    <message>
-        <source>%1 no es un número finito</source>
-        <translation>%1 is not a finite number</translation>
-    </message>
-    <message>
-        <source>faltan coordenadas: se esperan x, y y z</source>
-        <translation>coordinates are missing: x, y and z are expected</translation>
-    </message>
-    <message>
-        <source>sobran datos tras las tres coordenadas</source>
-        <translation>there is more after the three coordinates</translation>
-    </message>
-    <message>
-        <source>la cara tiene %1 vértices; en STL cada cara tiene 3</source>
-        <translation>the face has %1 vertices; in STL each face has 3</translation>
-    </message>
-    <message>
-        <source>%1 no es una palabra de STL</source>
-        <translation>%1 is not a word of STL</translation>
-    </message>
-    <message>
-        <source>el triángulo %1 tiene una coordenada que no es un número finito (NaN o infinito)</source>
-        <translation>triangle %1 has a coordinate that is not a finite number (NaN or infinity)</translation>
-    </message>
-    <message>
-        <source>no es un STL: ni empieza por «solid» ni llega a los 84 bytes de la cabecera de un STL binario</source>
-        <translation>not an STL: it neither starts with &quot;solid&quot; nor reaches the 84 bytes of a binary STL header</translation>
-    </message>
-    <message>
-        <source>STL binario cortado o dañado: la cabecera anuncia %1 triángulos (%2 bytes) y el archivo tiene %3 bytes</source>
-        <translation>binary STL cut short or damaged: the header announces %1 triangles (%2 bytes) and the file has %3 bytes</translation>
-    </message>
-    <message>
-        <source>%1 no es un número de vértice</source>
-        <translation>%1 is not a vertex number</translation>
-    </message>
-    <message>
-        <source>la cara usa el vértice %1 y hay %2: los índices van del 1 al último vértice escrito antes, o del -1 hacia atrás</source>
-        <translation>the face uses vertex %1 and there are %2: indices run from 1 to the last vertex written before, or from -1 backwards</translation>
-    </message>
-    <message>
-        <source>una cara necesita al menos 3 vértices</source>
-        <translation>a face needs at least 3 vertices</translation>
-    </message>
-    <message>
-        <source>el modelo es degenerado: todos sus vértices están en el mismo punto</source>
-        <translation>the model is degenerate: all its vertices are at the same point</translation>
-    </message>
-    <message>
-        <source>el modelo es degenerado: todos sus triángulos son de área nula</source>
-        <translation>the model is degenerate: all its triangles have no area</translation>
-    </message>
-    <message>
-        <source>%1 y %2</source>
-        <translation>%1 and %2</translation>
-    </message>
-    <message>
-        <source>la malla no está cerrada: la arista entre %1 es de %2, y en un sólido cada arista es de 2 triángulos exactamente</source>
-        <translation>the mesh is not closed: the edge between %1 belongs to %2, and in a solid each edge belongs to exactly 2 triangles</translation>
-    </message>
-    <message>
-        <source>un solo triángulo</source>
-        <translation>a single triangle</translation>
-    </message>
-    <message>
-        <source>%1 triángulos</source>
-        <translation>%1 triangles</translation>
-    </message>
-    <message>
-        <source>las caras no están orientadas de forma coherente: los dos triángulos de la arista entre %1 la recorren en el mismo sentido</source>
-        <translation>the faces are not oriented coherently: the two triangles of the edge between %1 run along it the same way</translation>
-    </message>
-    <message>
-        <source>el archivo está vacío</source>
-        <translation>the file is empty</translation>
-    </message>
-    <message>
-        <source>el modelo está vacío: no tiene ningún triángulo</source>
-        <translation>the model is empty: it has no triangle</translation>
-    </message>
-    <message>
-        <source>el modelo es degenerado: no encierra ningún volumen</source>
-        <translation>the model is degenerate: it encloses no volume</translation>
-    </message>
-</context>
-<context>
-    <name>ModelError</name>
-    <message>
-        <source>línea %1: %2</source>
-        <translation>line %1: %2</translation>
-    </message>
-    <message>
-        <source>línea %1, columna %2: %3</source>
-        <translation>line %1, column %2: %3</translation>
-    </message>
-</context>
-<context>
     <name>PictureLoader</name>
     <message>
         <source>Es un enlace a un archivo que no existe.</source>
@@ -624,17 +518,6 @@ Give a second object, in another file or after a line &quot;segundo objeto&quot;
     </message>
 </context>
 <context>
-    <name>SheetMaker</name>
-    <message>
-        <source>no se puede codificar %1 como BMP</source>
-        <translation>%1 cannot be encoded as BMP</translation>
-    </message>
-    <message>
-        <source>no se puede crear la carpeta %1: %2</source>
-        <translation>the folder %1 cannot be made: %2</translation>
-    </message>
-</context>
-<context>
     <name>SheetPlaces</name>
     <message>
         <source>Hojas de la clase</source>
@@ -655,14 +538,7 @@ Give a second object, in another file or after a line &quot;segundo objeto&quot;
     </message>
 </context>
 <context>
-    <name>SidebarPlaces</name>
-    <message>
-        <source>Catálogo de la biblioteca de hojas</source>
-        <translation>Catalogue of the sheet library</translation>
-    </message>
-</context>
-<context>
-    <name>SolidModel</name>
+    <name>SheetText</name>
     <message>
         <source>un espacio</source>
         <translation>a space</translation>
@@ -774,6 +650,117 @@ Give a second object, in another file or after a line &quot;segundo objeto&quot;
     <message>
         <source>aquí solo cabe un objeto, sin «segundo objeto»</source>
         <translation>only one object fits here, without &quot;segundo objeto&quot;</translation>
+    </message>
+    <message>
+        <source>el modelo es demasiado grande: más de %1 triángulos</source>
+        <translation>the model is too large: more than %1 triangles</translation>
+    </message>
+    <message>
+        <source>%1 no es un número</source>
+        <translation>%1 is not a number</translation>
+    </message>
+    <message>
+        <source>%1 no es un número finito</source>
+        <translation>%1 is not a finite number</translation>
+    </message>
+    <message>
+        <source>faltan coordenadas: se esperan x, y y z</source>
+        <translation>coordinates are missing: x, y and z are expected</translation>
+    </message>
+    <message>
+        <source>sobran datos tras las tres coordenadas</source>
+        <translation>there is more after the three coordinates</translation>
+    </message>
+    <message>
+        <source>la cara tiene %1 vértices; en STL cada cara tiene 3</source>
+        <translation>the face has %1 vertices; in STL each face has 3</translation>
+    </message>
+    <message>
+        <source>%1 no es una palabra de STL</source>
+        <translation>%1 is not a word of STL</translation>
+    </message>
+    <message>
+        <source>el triángulo %1 tiene una coordenada que no es un número finito (NaN o infinito)</source>
+        <translation>triangle %1 has a coordinate that is not a finite number (NaN or infinity)</translation>
+    </message>
+    <message>
+        <source>no es un STL: ni empieza por «solid» ni llega a los 84 bytes de la cabecera de un STL binario</source>
+        <translation>not an STL: it neither starts with &quot;solid&quot; nor reaches the 84 bytes of a binary STL header</translation>
+    </message>
+    <message>
+        <source>STL binario cortado o dañado: la cabecera anuncia %1 triángulos (%2 bytes) y el archivo tiene %3 bytes</source>
+        <translation>binary STL cut short or damaged: the header announces %1 triangles (%2 bytes) and the file has %3 bytes</translation>
+    </message>
+    <message>
+        <source>%1 no es un número de vértice</source>
+        <translation>%1 is not a vertex number</translation>
+    </message>
+    <message>
+        <source>la cara usa el vértice %1 y hay %2: los índices van del 1 al último vértice escrito antes, o del -1 hacia atrás</source>
+        <translation>the face uses vertex %1 and there are %2: indices run from 1 to the last vertex written before, or from -1 backwards</translation>
+    </message>
+    <message>
+        <source>una cara necesita al menos 3 vértices</source>
+        <translation>a face needs at least 3 vertices</translation>
+    </message>
+    <message>
+        <source>el modelo es degenerado: todos sus vértices están en el mismo punto</source>
+        <translation>the model is degenerate: all its vertices are at the same point</translation>
+    </message>
+    <message>
+        <source>el modelo es degenerado: todos sus triángulos son de área nula</source>
+        <translation>the model is degenerate: all its triangles have no area</translation>
+    </message>
+    <message>
+        <source>%1 y %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>la malla no está cerrada: la arista entre %1 es de %2, y en un sólido cada arista es de 2 triángulos exactamente</source>
+        <translation>the mesh is not closed: the edge between %1 belongs to %2, and in a solid each edge belongs to exactly 2 triangles</translation>
+    </message>
+    <message>
+        <source>un solo triángulo</source>
+        <translation>a single triangle</translation>
+    </message>
+    <message>
+        <source>%1 triángulos</source>
+        <translation>%1 triangles</translation>
+    </message>
+    <message>
+        <source>las caras no están orientadas de forma coherente: los dos triángulos de la arista entre %1 la recorren en el mismo sentido</source>
+        <translation>the faces are not oriented coherently: the two triangles of the edge between %1 run along it the same way</translation>
+    </message>
+    <message>
+        <source>el modelo está vacío: no tiene ningún triángulo</source>
+        <translation>the model is empty: it has no triangle</translation>
+    </message>
+    <message>
+        <source>el modelo es degenerado: no encierra ningún volumen</source>
+        <translation>the model is degenerate: it encloses no volume</translation>
+    </message>
+    <message>
+        <source>línea %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>línea %1, columna %2: %3</source>
+        <translation>line %1, column %2: %3</translation>
+    </message>
+    <message>
+        <source>no se puede codificar %1 como BMP</source>
+        <translation>%1 cannot be encoded as BMP</translation>
+    </message>
+    <message>
+        <source>no se puede crear la carpeta %1: %2</source>
+        <translation>the folder %1 cannot be made: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarPlaces</name>
+    <message>
+        <source>Catálogo de la biblioteca de hojas</source>
+        <translation>Catalogue of the sheet library</translation>
     </message>
 </context>
 <context>

@@ -142,112 +142,6 @@ O informe gardouse en %2</translation>
     </message>
 </context>
 <context>
-    <name>MeshFile</name>
-    <message>
-        <source>el modelo es demasiado grande: más de %1 triángulos</source>
-        <translation>o modelo é demasiado grande: máis de %1 triángulos</translation>
-    </message>
-    <message>
-        <source>%1 no es un número</source>
-        <translation>%1 non é un número</translation>
-    </message>
-    <message>
-        <source>%1 no es un número finito</source>
-        <translation>%1 non é un número finito</translation>
-    </message>
-    <message>
-        <source>faltan coordenadas: se esperan x, y y z</source>
-        <translation>faltan coordenadas: espéranse x, y e z</translation>
-    </message>
-    <message>
-        <source>sobran datos tras las tres coordenadas</source>
-        <translation>sobran datos tras as tres coordenadas</translation>
-    </message>
-    <message>
-        <source>la cara tiene %1 vértices; en STL cada cara tiene 3</source>
-        <translation>a cara ten %1 vértices; en STL cada cara ten 3</translation>
-    </message>
-    <message>
-        <source>%1 no es una palabra de STL</source>
-        <translation>%1 non é unha palabra de STL</translation>
-    </message>
-    <message>
-        <source>el triángulo %1 tiene una coordenada que no es un número finito (NaN o infinito)</source>
-        <translation>o triángulo %1 ten unha coordenada que non é un número finito (NaN ou infinito)</translation>
-    </message>
-    <message>
-        <source>no es un STL: ni empieza por «solid» ni llega a los 84 bytes de la cabecera de un STL binario</source>
-        <translation>non é un STL: nin empeza por «solid» nin chega aos 84 bytes da cabeceira dun STL binario</translation>
-    </message>
-    <message>
-        <source>STL binario cortado o dañado: la cabecera anuncia %1 triángulos (%2 bytes) y el archivo tiene %3 bytes</source>
-        <translation>STL binario cortado ou danado: a cabeceira anuncia %1 triángulos (%2 bytes) e o ficheiro ten %3 bytes</translation>
-    </message>
-    <message>
-        <source>%1 no es un número de vértice</source>
-        <translation>%1 non é un número de vértice</translation>
-    </message>
-    <message>
-        <source>la cara usa el vértice %1 y hay %2: los índices van del 1 al último vértice escrito antes, o del -1 hacia atrás</source>
-        <translation>a cara usa o vértice %1 e hai %2: os índices van do 1 ao último vértice escrito antes, ou do -1 cara atrás</translation>
-    </message>
-    <message>
-        <source>una cara necesita al menos 3 vértices</source>
-        <translation>unha cara necesita polo menos 3 vértices</translation>
-    </message>
-    <message>
-        <source>el modelo es degenerado: todos sus vértices están en el mismo punto</source>
-        <translation>o modelo é dexenerado: todos os seus vértices están no mesmo punto</translation>
-    </message>
-    <message>
-        <source>el modelo es degenerado: todos sus triángulos son de área nula</source>
-        <translation>o modelo é dexenerado: todos os seus triángulos teñen área nula</translation>
-    </message>
-    <message>
-        <source>%1 y %2</source>
-        <translation>%1 e %2</translation>
-    </message>
-    <message>
-        <source>la malla no está cerrada: la arista entre %1 es de %2, y en un sólido cada arista es de 2 triángulos exactamente</source>
-        <translation>a malla non está pechada: a aresta entre %1 é de %2, e nun sólido cada aresta é de 2 triángulos exactamente</translation>
-    </message>
-    <message>
-        <source>un solo triángulo</source>
-        <translation>un só triángulo</translation>
-    </message>
-    <message>
-        <source>%1 triángulos</source>
-        <translation>%1 triángulos</translation>
-    </message>
-    <message>
-        <source>las caras no están orientadas de forma coherente: los dos triángulos de la arista entre %1 la recorren en el mismo sentido</source>
-        <translation>as caras non están orientadas de forma coherente: os dous triángulos da aresta entre %1 percórrena no mesmo sentido</translation>
-    </message>
-    <message>
-        <source>el archivo está vacío</source>
-        <translation>o ficheiro está baleiro</translation>
-    </message>
-    <message>
-        <source>el modelo está vacío: no tiene ningún triángulo</source>
-        <translation>o modelo está baleiro: non ten ningún triángulo</translation>
-    </message>
-    <message>
-        <source>el modelo es degenerado: no encierra ningún volumen</source>
-        <translation>o modelo é dexenerado: non encerra ningún volume</translation>
-    </message>
-</context>
-<context>
-    <name>ModelError</name>
-    <message>
-        <source>línea %1: %2</source>
-        <translation>liña %1: %2</translation>
-    </message>
-    <message>
-        <source>línea %1, columna %2: %3</source>
-        <translation>liña %1, columna %2: %3</translation>
-    </message>
-</context>
-<context>
     <name>PictureLoader</name>
     <message>
         <source>Es un enlace a un archivo que no existe.</source>
@@ -625,17 +519,6 @@ Dea un segundo obxecto, noutro ficheiro ou tras unha liña «segundo objeto» ne
     </message>
 </context>
 <context>
-    <name>SheetMaker</name>
-    <message>
-        <source>no se puede codificar %1 como BMP</source>
-        <translation>non se pode codificar %1 como BMP</translation>
-    </message>
-    <message>
-        <source>no se puede crear la carpeta %1: %2</source>
-        <translation>non se pode crear o cartafol %1: %2</translation>
-    </message>
-</context>
-<context>
     <name>SheetPlaces</name>
     <message>
         <source>Hojas de la clase</source>
@@ -656,14 +539,7 @@ Dea un segundo obxecto, noutro ficheiro ou tras unha liña «segundo objeto» ne
     </message>
 </context>
 <context>
-    <name>SidebarPlaces</name>
-    <message>
-        <source>Catálogo de la biblioteca de hojas</source>
-        <translation>Catálogo da biblioteca de follas</translation>
-    </message>
-</context>
-<context>
-    <name>SolidModel</name>
+    <name>SheetText</name>
     <message>
         <source>un espacio</source>
         <translation>un espazo</translation>
@@ -775,6 +651,117 @@ Dea un segundo obxecto, noutro ficheiro ou tras unha liña «segundo objeto» ne
     <message>
         <source>aquí solo cabe un objeto, sin «segundo objeto»</source>
         <translation>aquí só cabe un obxecto, sen «segundo objeto»</translation>
+    </message>
+    <message>
+        <source>el modelo es demasiado grande: más de %1 triángulos</source>
+        <translation>o modelo é demasiado grande: máis de %1 triángulos</translation>
+    </message>
+    <message>
+        <source>%1 no es un número</source>
+        <translation>%1 non é un número</translation>
+    </message>
+    <message>
+        <source>%1 no es un número finito</source>
+        <translation>%1 non é un número finito</translation>
+    </message>
+    <message>
+        <source>faltan coordenadas: se esperan x, y y z</source>
+        <translation>faltan coordenadas: espéranse x, y e z</translation>
+    </message>
+    <message>
+        <source>sobran datos tras las tres coordenadas</source>
+        <translation>sobran datos tras as tres coordenadas</translation>
+    </message>
+    <message>
+        <source>la cara tiene %1 vértices; en STL cada cara tiene 3</source>
+        <translation>a cara ten %1 vértices; en STL cada cara ten 3</translation>
+    </message>
+    <message>
+        <source>%1 no es una palabra de STL</source>
+        <translation>%1 non é unha palabra de STL</translation>
+    </message>
+    <message>
+        <source>el triángulo %1 tiene una coordenada que no es un número finito (NaN o infinito)</source>
+        <translation>o triángulo %1 ten unha coordenada que non é un número finito (NaN ou infinito)</translation>
+    </message>
+    <message>
+        <source>no es un STL: ni empieza por «solid» ni llega a los 84 bytes de la cabecera de un STL binario</source>
+        <translation>non é un STL: nin empeza por «solid» nin chega aos 84 bytes da cabeceira dun STL binario</translation>
+    </message>
+    <message>
+        <source>STL binario cortado o dañado: la cabecera anuncia %1 triángulos (%2 bytes) y el archivo tiene %3 bytes</source>
+        <translation>STL binario cortado ou danado: a cabeceira anuncia %1 triángulos (%2 bytes) e o ficheiro ten %3 bytes</translation>
+    </message>
+    <message>
+        <source>%1 no es un número de vértice</source>
+        <translation>%1 non é un número de vértice</translation>
+    </message>
+    <message>
+        <source>la cara usa el vértice %1 y hay %2: los índices van del 1 al último vértice escrito antes, o del -1 hacia atrás</source>
+        <translation>a cara usa o vértice %1 e hai %2: os índices van do 1 ao último vértice escrito antes, ou do -1 cara atrás</translation>
+    </message>
+    <message>
+        <source>una cara necesita al menos 3 vértices</source>
+        <translation>unha cara necesita polo menos 3 vértices</translation>
+    </message>
+    <message>
+        <source>el modelo es degenerado: todos sus vértices están en el mismo punto</source>
+        <translation>o modelo é dexenerado: todos os seus vértices están no mesmo punto</translation>
+    </message>
+    <message>
+        <source>el modelo es degenerado: todos sus triángulos son de área nula</source>
+        <translation>o modelo é dexenerado: todos os seus triángulos teñen área nula</translation>
+    </message>
+    <message>
+        <source>%1 y %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>la malla no está cerrada: la arista entre %1 es de %2, y en un sólido cada arista es de 2 triángulos exactamente</source>
+        <translation>a malla non está pechada: a aresta entre %1 é de %2, e nun sólido cada aresta é de 2 triángulos exactamente</translation>
+    </message>
+    <message>
+        <source>un solo triángulo</source>
+        <translation>un só triángulo</translation>
+    </message>
+    <message>
+        <source>%1 triángulos</source>
+        <translation>%1 triángulos</translation>
+    </message>
+    <message>
+        <source>las caras no están orientadas de forma coherente: los dos triángulos de la arista entre %1 la recorren en el mismo sentido</source>
+        <translation>as caras non están orientadas de forma coherente: os dous triángulos da aresta entre %1 percórrena no mesmo sentido</translation>
+    </message>
+    <message>
+        <source>el modelo está vacío: no tiene ningún triángulo</source>
+        <translation>o modelo está baleiro: non ten ningún triángulo</translation>
+    </message>
+    <message>
+        <source>el modelo es degenerado: no encierra ningún volumen</source>
+        <translation>o modelo é dexenerado: non encerra ningún volume</translation>
+    </message>
+    <message>
+        <source>línea %1: %2</source>
+        <translation>liña %1: %2</translation>
+    </message>
+    <message>
+        <source>línea %1, columna %2: %3</source>
+        <translation>liña %1, columna %2: %3</translation>
+    </message>
+    <message>
+        <source>no se puede codificar %1 como BMP</source>
+        <translation>non se pode codificar %1 como BMP</translation>
+    </message>
+    <message>
+        <source>no se puede crear la carpeta %1: %2</source>
+        <translation>non se pode crear o cartafol %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarPlaces</name>
+    <message>
+        <source>Catálogo de la biblioteca de hojas</source>
+        <translation>Catálogo da biblioteca de follas</translation>
     </message>
 </context>
 <context>

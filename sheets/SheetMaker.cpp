@@ -3,6 +3,7 @@
 #include "Mesh.h"
 #include "Picture.h"
 #include "Projector.h"
+#include "SheetText.h"
 #include "SolidModel.h"
 
 #include "platform/SafeFile.h"
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QPainter>
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -21,11 +21,6 @@
 #include <future>
 #include <stdexcept>
 #include <thread>
-
-// The texts of the messages, in the catalogue of the user's language.
-struct SheetMakerText {
-    Q_DECLARE_TR_FUNCTIONS(SheetMaker)
-};
 
 namespace {
 
@@ -116,7 +111,7 @@ SafeFile::Content bmpFile(const QImage& image, const QString& path) {
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "BMP"))
         throw std::runtime_error(
-            SheetMakerText::tr("no se puede codificar %1 como BMP").arg(path).toStdString());
+            SheetText::tr("no se puede codificar %1 como BMP").arg(path).toStdString());
     return {path, bytes};
 }
 
@@ -230,7 +225,7 @@ void SheetMaker::write(const Sheet& sheet, const QString& folder, const QString&
     const QDir dir(folder);
     errno = 0;
     if (!dir.exists() && !QDir().mkpath(folder)) {
-        throw std::runtime_error(SheetMakerText::tr("no se puede crear la carpeta %1: %2")
+        throw std::runtime_error(SheetText::tr("no se puede crear la carpeta %1: %2")
                                      .arg(folder, SafeFile::reason(errno))
                                      .toStdString());
     }
