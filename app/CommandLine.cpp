@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "model/ProgramInfo.h"
+#include "model/SchoolSettings.h"
 #include "model/SheetFiles.h"
 #include "platform/Translations.h"
 
@@ -53,6 +54,7 @@ QString CommandLine::helpText() {
                "  -v, --version  muestra la versión y termina\n"
                "\n"
                "Hojas de ejercicios: %1\n"
-               "Guía para el profesorado (crear hojas con revadiz-sheet): %2\n")
-        .arg(SheetFiles::libraryFolder(), SheetFiles::teachersGuide());
+               "Guía para el profesorado (crear hojas con revadiz-sheet): %2\n"
+               "Ajustes del centro (carpeta de la clase, dirección del profesor): %3\n")
+        .arg(SheetFiles::libraryFolder(), SheetFiles::teachersGuide(), SchoolSettings::fileName());
 }

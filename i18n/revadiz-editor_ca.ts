@@ -42,6 +42,7 @@ Opciones:
 
 Las hojas se guardan por defecto en %1
 Guía para el profesorado (formato de los modelos): %2
+Ajustes del centro (carpeta de la clase): %3
 </source>
         <translation>Ús: revadiz-editor [OPCIÓ] [MODEL.txt]
 Editor de models de blocs de Revadiz Ivuvode: es pinta cada objecte capa a
@@ -54,6 +55,7 @@ Opcions:
 
 Els fulls es desen per defecte a %1
 Guia per al professorat (format dels models): %2
+Configuració del centre (carpeta de la classe): %3
 </translation>
     </message>
 </context>

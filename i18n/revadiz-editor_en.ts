@@ -42,6 +42,7 @@ Opciones:
 
 Las hojas se guardan por defecto en %1
 Guía para el profesorado (formato de los modelos): %2
+Ajustes del centro (carpeta de la clase): %3
 </source>
         <translation>Usage: revadiz-editor [OPTION] [MODEL.txt]
 Revadiz Ivuvode&apos;s block model editor: each object is painted layer by layer,
@@ -54,6 +55,7 @@ Options:
 
 Sheets are saved by default in %1
 Teachers&apos; guide (the format of the models): %2
+School settings (class folder): %3
 </translation>
     </message>
 </context>

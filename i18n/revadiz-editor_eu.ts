@@ -42,6 +42,7 @@ Opciones:
 
 Las hojas se guardan por defecto en %1
 Guía para el profesorado (formato de los modelos): %2
+Ajustes del centro (carpeta de la clase): %3
 </source>
         <translation>Erabilera: revadiz-editor [AUKERA] [EREDUA.txt]
 Revadiz Ivuvode-ren bloke-ereduen editorea: objektu bakoitza geruzaz geruza
@@ -54,6 +55,7 @@ Aukerak:
 
 Orriak berez hemen gordetzen dira: %1
 Irakasleentzako gida (ereduen formatua): %2
+Ikastetxearen ezarpenak (klaseko karpeta): %3
 </translation>
     </message>
 </context>

@@ -42,6 +42,7 @@ Opciones:
 
 Las hojas se guardan por defecto en %1
 Guía para el profesorado (formato de los modelos): %2
+Ajustes del centro (carpeta de la clase): %3
 </source>
         <translation>Uso: revadiz-editor [OPCIÓN] [MODELO.txt]
 Editor de modelos de bloques de Revadiz Ivuvode: píntase cada obxecto capa a
@@ -54,6 +55,7 @@ Opcións:
 
 As follas gárdanse por defecto en %1
 Guía para o profesorado (formato dos modelos): %2
+Axustes do centro (cartafol da clase): %3
 </translation>
     </message>
 </context>

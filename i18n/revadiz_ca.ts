@@ -16,6 +16,7 @@ Opciones:
 
 Hojas de ejercicios: %1
 Guía para el profesorado (crear hojas con revadiz-sheet): %2
+Ajustes del centro (carpeta de la clase, dirección del profesor): %3
 </source>
         <translation>Ús: revadiz-ivuvode [OPCIÓ] [FULL.bmp]
 Pràctica de dibuix tècnic: l&apos;alumne col·loca les sis vistes d&apos;un objecte a les
@@ -29,6 +30,7 @@ Opcions:
 
 Fulls d&apos;exercicis: %1
 Guia per al professorat (crear fulls amb revadiz-sheet): %2
+Configuració del centre (carpeta de la classe, adreça del professor): %3
 </translation>
     </message>
 </context>

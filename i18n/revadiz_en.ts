@@ -16,6 +16,7 @@ Opciones:
 
 Hojas de ejercicios: %1
 Guía para el profesorado (crear hojas con revadiz-sheet): %2
+Ajustes del centro (carpeta de la clase, dirección del profesor): %3
 </source>
         <translation>Usage: revadiz-ivuvode [OPTION] [SHEET.bmp]
 Technical drawing practice: the pupil places the six views of an object on the
@@ -29,6 +30,7 @@ Options:
 
 Exercise sheets: %1
 Teachers&apos; guide (making sheets with revadiz-sheet): %2
+School settings (class folder, teacher&apos;s address): %3
 </translation>
     </message>
 </context>

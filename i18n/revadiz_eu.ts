@@ -16,6 +16,7 @@ Opciones:
 
 Hojas de ejercicios: %1
 Guía para el profesorado (crear hojas con revadiz-sheet): %2
+Ajustes del centro (carpeta de la clase, dirección del profesor): %3
 </source>
         <translation>Erabilera: revadiz-ivuvode [AUKERA] [ORRIA.bmp]
 Marrazketa teknikoko praktika: ikasleak objektu baten sei bistak Europako eta
@@ -29,6 +30,7 @@ Aukerak:
 
 Ariketa-orriak: %1
 Irakasleentzako gida (orriak revadiz-sheet-ekin sortzea): %2
+Ikastetxearen ezarpenak (klaseko karpeta, irakaslearen helbidea): %3
 </translation>
     </message>
 </context>

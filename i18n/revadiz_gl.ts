@@ -16,6 +16,7 @@ Opciones:
 
 Hojas de ejercicios: %1
 Guía para el profesorado (crear hojas con revadiz-sheet): %2
+Ajustes del centro (carpeta de la clase, dirección del profesor): %3
 </source>
         <translation>Uso: revadiz-ivuvode [OPCIÓN] [FOLLA.bmp]
 Práctica de debuxo técnico: o alumno coloca as seis vistas dun obxecto nas
@@ -29,6 +30,7 @@ Opcións:
 
 Follas de exercicios: %1
 Guía para o profesorado (crear follas con revadiz-sheet): %2
+Axustes do centro (cartafol da clase, enderezo do profesor): %3
 </translation>
     </message>
 </context>

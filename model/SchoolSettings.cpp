@@ -6,10 +6,13 @@
 
 namespace {
 
+QSettings settings() {
+    return {QSettings::NativeFormat, QSettings::SystemScope, QStringLiteral("revadiz-ivuvode"),
+            QStringLiteral("escuela")};
+}
+
 QString value(const QString& key) {
-    const QSettings settings(QSettings::NativeFormat, QSettings::SystemScope,
-                             QStringLiteral("revadiz-ivuvode"), QStringLiteral("escuela"));
-    return settings.value(key).toString().trimmed();
+    return settings().value(key).toString().trimmed();
 }
 
 } // namespace
@@ -25,6 +28,10 @@ QString teacherAddress() {
     static const QRegularExpression address(QStringLiteral("^[^@\\s,;<>\"]+@[^@\\s,;<>\"]+$"));
     const QString text = value(QStringLiteral("correo/profesor"));
     return address.match(text).hasMatch() ? text : QString();
+}
+
+QString fileName() {
+    return settings().fileName();
 }
 
 bool keepsRecord() {

@@ -20,6 +20,8 @@ QString classFolder();
 // The teacher's mail address, empty when unset or not an address (one "@", no blanks, no commas
 // or angle brackets that would make it several recipients).
 QString teacherAddress();
+// The file the settings are read from first, /etc/xdg/revadiz-ivuvode/escuela.conf by default.
+QString fileName();
 // Whether the history of corrections, resultados.csv, is kept in the user's data folder: yes
 // unless the school said false, no, off or 0.
 bool keepsRecord();

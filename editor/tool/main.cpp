@@ -2,6 +2,7 @@
 #include "editor/EditorWindow.h"
 #include "editor/PreviewMemory.h"
 #include "model/ProgramInfo.h"
+#include "model/SchoolSettings.h"
 #include "model/SheetFiles.h"
 #include "platform/Artwork.h"
 #include "platform/Translations.h"
@@ -28,8 +29,9 @@ QString helpText() {
                "  -v, --version  muestra la versión y termina\n"
                "\n"
                "Las hojas se guardan por defecto en %1\n"
-               "Guía para el profesorado (formato de los modelos): %2\n")
-        .arg(SheetFiles::teachersFolder(), SheetFiles::teachersGuide());
+               "Guía para el profesorado (formato de los modelos): %2\n"
+               "Ajustes del centro (carpeta de la clase): %3\n")
+        .arg(SheetFiles::teachersFolder(), SheetFiles::teachersGuide(), SchoolSettings::fileName());
 }
 
 bool asks(int argc, char** argv, const char* shortName, const char* longName) {

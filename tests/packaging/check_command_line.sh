@@ -47,4 +47,8 @@ out=$(env LANGUAGE=de:en "$bin/revadiz-sheet" "$model" "$model.hojas" 2>&1) && r
 expect "Hojas de ejercicios: $library" "$bin/revadiz-ivuvode" --help
 expect "Uso: revadiz-ivuvode [OPCIÓN] [HOJA.bmp]" "$bin/revadiz-ivuvode" --help
 expect "Uso: revadiz-editor" "$bin/revadiz-editor" --help
+# The school's settings are named where an administrator looks first.
+for program in revadiz-ivuvode revadiz-editor; do
+    expect "revadiz-ivuvode/escuela.conf" env XDG_CONFIG_DIRS=/etc/xdg "$bin/$program" --help
+done
 echo "--help and --version answered in Spanish, and in the first language of LANGUAGE spoken, without a display"
