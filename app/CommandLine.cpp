@@ -1,7 +1,9 @@
 #include "app/CommandLine.h"
 
 #include "model/ProgramInfo.h"
+#include "model/SchoolSettings.h"
 #include "model/SheetFiles.h"
+#include "platform/Translations.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -15,6 +17,7 @@ std::optional<int> CommandLine::answer(int argc, char** argv) {
         return std::nullopt;
     // Core only: enough to find the installed files beside the program, and it needs no display.
     const QCoreApplication core(argc, argv);
+    Translations::install(QLocale::system());
     const QString text =
         help ? helpText() : ProgramInfo::versionText(QStringLiteral("revadiz-ivuvode"));
     std::fputs(qPrintable(text), stdout);
@@ -38,7 +41,8 @@ QString CommandLine::sheetArgument(const QStringList& arguments) {
 }
 
 QString CommandLine::helpText() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "CommandLine",
                "Uso: revadiz-ivuvode [OPCIÓN] [HOJA.bmp]\n"
                "Práctica de dibujo técnico: el alumno coloca las seis vistas de un objeto en las\n"
                "cruces del sistema europeo y del americano, las corrige y envía el resultado al\n"
@@ -50,6 +54,7 @@ QString CommandLine::helpText() {
                "  -v, --version  muestra la versión y termina\n"
                "\n"
                "Hojas de ejercicios: %1\n"
-               "Guía para el profesorado (crear hojas con revadiz-sheet): %2\n")
-        .arg(SheetFiles::libraryFolder(), SheetFiles::teachersGuide());
+               "Guía para el profesorado (crear hojas con revadiz-sheet): %2\n"
+               "Ajustes del centro (carpeta de la clase, dirección del profesor): %3\n")
+        .arg(SheetFiles::libraryFolder(), SheetFiles::teachersGuide(), SchoolSettings::fileName());
 }

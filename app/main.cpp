@@ -5,6 +5,7 @@
 #include "dialogs/ZovoZadAbout.h"
 #include "platform/Artwork.h"
 #include "platform/FontSetup.h"
+#include "platform/GuideHelp.h"
 #include "platform/Random.h"
 #include "platform/Translations.h"
 
@@ -35,6 +36,10 @@ int main(int argc, char** argv) {
     auto* datosBox = new TDatosBox(form.model(), &form);
     datosBox->hide();
     form.setDatosBox(datosBox);
+    // The guide, beside "Ayuda" (F1) and its information dialog: Shift+F1, or the window's
+    // context menu.
+    GuideHelp::action(&form, QKeySequence(Qt::SHIFT | Qt::Key_F1));
+    form.setContextMenuPolicy(Qt::ActionsContextMenu);
 
     form.show();
     if (const QString sheet = CommandLine::sheetArgument(QCoreApplication::arguments());

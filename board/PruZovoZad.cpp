@@ -13,6 +13,7 @@
 #include "dialogs/DatosAlumno.h"
 #include "dialogs/ZovoZadAbout.h"
 #include "model/Diagnosis.h"
+#include "model/SchoolSettings.h"
 #include "model/SheetFiles.h"
 #include "platform/AppError.h"
 #include "platform/Artwork.h"
@@ -404,7 +405,8 @@ void TForm1::CorrectClick(QObject*) {
 
 void TForm1::writeRecord() {
     runRecord_.nameUnsent(model_.NombreAlumno, model_.CursoGrupo);
-    runRecord_.writeHistory(SheetFiles::recordFilePath());
+    if (SchoolSettings::keepsRecord())
+        runRecord_.writeHistory(SheetFiles::recordFilePath());
 }
 
 void TForm1::showScore() {
@@ -463,7 +465,7 @@ void TForm1::Op1Click(QObject*) {
     mail->setAttachment(true);
     mail->setExtraAttachments(record.isEmpty() ? QStringList() : QStringList{record});
     mail->setBundleFile(QDir(folder).filePath(MailBundle::FileName));
-    mail->setDestinatary(Report::Recipient);
+    mail->setDestinatary(Report::recipient());
     mail->setSubject(Report::Subject);
     mail->Send();
 }

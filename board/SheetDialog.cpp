@@ -2,13 +2,14 @@
 
 #include "board/CompanionFilter.h"
 #include "model/SheetFiles.h"
+#include "model/SheetPlaces.h"
+#include "platform/SidebarPlaces.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QSettings>
-#include <QUrl>
 
 namespace {
 
@@ -19,16 +20,6 @@ QString startFolder() {
     if (!last.isEmpty() && QFileInfo(last).isDir())
         return last;
     return SheetFiles::libraryFolder();
-}
-
-QList<QUrl> sidebar() {
-    QList<QUrl> places;
-    for (const QString& folder :
-         {SheetFiles::libraryFolder(), SheetDialog::teachersFolder(), QDir::homePath()}) {
-        if (!folder.isEmpty() && QFileInfo(folder).isDir())
-            places << QUrl::fromLocalFile(folder);
-    }
-    return places;
 }
 
 } // namespace
@@ -50,7 +41,8 @@ QString choose(QWidget* parent) {
     dialog.setNameFilter(
         QCoreApplication::translate("SheetDialog", "Archivos de 12 imágenes (*.BMP)"));
     dialog.setProxyModel(new CompanionFilter(&dialog));
-    dialog.setSidebarUrls(sidebar());
+    SidebarPlaces::apply(dialog, SheetPlaces::forOpening());
+    SidebarPlaces::addCatalogueLink(dialog);
     if (const QString folder = startFolder(); !folder.isEmpty())
         dialog.setDirectory(folder);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -5,8 +5,9 @@
 class QWidget;
 
 // The dialog that chooses a sheet to open. It starts in the folder a sheet was last opened
-// from (remembered between runs), or in the library; the library and the teachers' own sheets
-// folder are in its side bar; the pictures that go with a sheet are not listed.
+// from (remembered between runs), or in the library; the library, the class folder, the shared
+// folders of sheets and the teachers' own folder are in its side bar by name, with a link to the
+// library's catalogue below; the pictures that go with a sheet are not listed.
 namespace SheetDialog {
 
 // The chosen file, or empty when the pupil cancelled.

@@ -7,7 +7,10 @@
 #include "SheetPreview.h"
 
 #include "model/SheetFiles.h"
+#include "model/SheetPlaces.h"
+#include "platform/GuideHelp.h"
 #include "platform/SafeFile.h"
+#include "platform/SidebarPlaces.h"
 #include "sheets/SheetMaker.h"
 #include "sheets/Worksheet.h"
 
@@ -168,6 +171,10 @@ void EditorWindow::buildActions() {
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     edit->addAction(undo);
     edit->addAction(redo);
+
+    menuBar()
+        ->addMenu(tr("A&yuda"))
+        ->addAction(GuideHelp::action(this, QKeySequence::HelpContents));
 
     QToolBar* bar = addToolBar(tr("Hoja"));
     bar->setObjectName(QStringLiteral("sheetBar"));
@@ -381,6 +388,7 @@ bool EditorWindow::saveSheet() {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(tr("Archivos de 12 imágenes (*.bmp)"));
     dialog.setDefaultSuffix(QStringLiteral("bmp"));
+    SidebarPlaces::apply(dialog, SheetPlaces::forSaving());
     const QString path = askFile(dialog, folder, sheetName() + QStringLiteral(".bmp"));
     if (path.isEmpty())
         return false;

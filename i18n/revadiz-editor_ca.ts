@@ -29,6 +29,37 @@
     </message>
 </context>
 <context>
+    <name>EditorCommandLine</name>
+    <message>
+        <source>Uso: revadiz-editor [OPCIÓN] [MODELO.txt]
+Editor de modelos de bloques de Revadiz Ivuvode: se pinta cada objeto capa a
+capa, se ven al lado los dos dibujos y las doce vistas tal como las verá el
+alumno, y se guardan el modelo de texto y la hoja de ejercicios.
+
+Opciones:
+  -h, --help     muestra esta ayuda y termina
+  -v, --version  muestra la versión y termina
+
+Las hojas se guardan por defecto en %1
+Guía para el profesorado (formato de los modelos): %2
+Ajustes del centro (carpeta de la clase): %3
+</source>
+        <translation>Ús: revadiz-editor [OPCIÓ] [MODEL.txt]
+Editor de models de blocs de Revadiz Ivuvode: es pinta cada objecte capa a
+capa, es veuen al costat els dos dibuixos i les dotze vistes tal com les veurà
+l&apos;alumne, i es desen el model de text i el full d&apos;exercicis.
+
+Opcions:
+  -h, --help     mostra aquesta ajuda i surt
+  -v, --version  mostra la versió i surt
+
+Els fulls es desen per defecte a %1
+Guia per al professorat (format dels models): %2
+Configuració del centre (carpeta de la classe): %3
+</translation>
+    </message>
+</context>
+<context>
     <name>EditorWindow</name>
     <message>
         <source>Primer objeto (sistema europeo)</source>
@@ -218,6 +249,25 @@
         <source>Ficha guardada en %1</source>
         <translation>Fitxa desada a %1</translation>
     </message>
+    <message>
+        <source>A&amp;yuda</source>
+        <translation>A&amp;juda</translation>
+    </message>
+</context>
+<context>
+    <name>GuideHelp</name>
+    <message>
+        <source>Ayuda</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>No se puede abrir la guía %1 en el navegador.</source>
+        <translation>No es pot obrir la guia %1 al navegador.</translation>
+    </message>
+    <message>
+        <source>&amp;Guía (en el navegador)</source>
+        <translation>&amp;Guia (al navegador)</translation>
+    </message>
 </context>
 <context>
     <name>LayerGrid</name>
@@ -231,6 +281,23 @@
     <message>
         <source>pintar celdas</source>
         <translation>pintar cel·les</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramInfo</name>
+    <message>
+        <source>%1 (Revadiz Ivuvode) %2
+Copyright © 2026 los autores de Revadiz Ivuvode.
+Licencia GPLv3+: GNU GPL versión 3 o posterior &lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;.
+Es software libre: puede modificarlo y redistribuirlo.
+No tiene NINGUNA GARANTÍA, en la medida en que lo permita la ley.
+</source>
+        <translation>%1 (Revadiz Ivuvode) %2
+Copyright © 2026 els autors de Revadiz Ivuvode.
+Llicència GPLv3+: GNU GPL versió 3 o posterior &lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;.
+És programari lliure: podeu modificar-lo i redistribuir-lo.
+No té CAP GARANTIA, en la mesura que ho permeti la llei.
+</translation>
     </message>
 </context>
 <context>
@@ -257,6 +324,26 @@
     </message>
 </context>
 <context>
+    <name>SheetPlaces</name>
+    <message>
+        <source>Hojas de la clase</source>
+        <translation>Fulls de la classe</translation>
+    </message>
+    <message>
+        <source>Hojas propias</source>
+        <translation>Fulls propis</translation>
+    </message>
+    <message>
+        <source>Biblioteca</source>
+        <translation>Biblioteca</translation>
+    </message>
+    <message>
+        <source>Hojas de %1</source>
+        <extracomment>%1 is a folder of the system&apos;s data, such as /usr/local/share</extracomment>
+        <translation>Fulls de %1</translation>
+    </message>
+</context>
+<context>
     <name>SheetPreview</name>
     <message>
         <source>Vista previa de la hoja</source>
@@ -264,10 +351,263 @@
     </message>
 </context>
 <context>
+    <name>SheetText</name>
+    <message>
+        <source>un espacio</source>
+        <translation>un espai</translation>
+    </message>
+    <message>
+        <source>un tabulador</source>
+        <translation>un tabulador</translation>
+    </message>
+    <message>
+        <source>el carácter de control U+%1</source>
+        <translation>el caràcter de control U+%1</translation>
+    </message>
+    <message>
+        <source>el objeto</source>
+        <translation>l&apos;objecte</translation>
+    </message>
+    <message>
+        <source>el primer objeto</source>
+        <translation>el primer objecte</translation>
+    </message>
+    <message>
+        <source>el segundo objeto</source>
+        <translation>el segon objecte</translation>
+    </message>
+    <message>
+        <source>hay más de %1 capas</source>
+        <translation>hi ha més de %1 capes</translation>
+    </message>
+    <message>
+        <source>esta capa tiene más de %1 filas</source>
+        <translation>aquesta capa té més de %1 files</translation>
+    </message>
+    <message>
+        <source>esta fila tiene más de %1 celdas</source>
+        <translation>aquesta fila té més de %1 cel·les</translation>
+    </message>
+    <message>
+        <source>falta «:» tras «%1»: escriba «%1: %2»</source>
+        <translation>falta «:» després de «%1»: escriviu «%1: %2»</translation>
+    </message>
+    <message>
+        <source>nombre del objeto</source>
+        <translation>nom de l&apos;objecte</translation>
+    </message>
+    <message>
+        <source>%1 no es una celda; las celdas son X (cubo), . (vacía) y &gt; &lt; v ^ (cuñas)</source>
+        <translation>%1 no és una cel·la; les cel·les són X (cub), . (buida) i &gt; &lt; v ^ (tascons)</translation>
+    </message>
+    <message>
+        <source>%1 no es una fila de celdas ni una palabra clave; se esperaba una fila de celdas (X . &gt; &lt; v ^), «capa», «título: …», «segundo objeto» o un comentario que empiece por «#»</source>
+        <translation>%1 no és una fila de cel·les ni una paraula clau; s&apos;esperava una fila de cel·les (X . &gt; &lt; v ^), «capa», «título: …», «segundo objeto» o un comentari que comenci per «#»</translation>
+    </message>
+    <message>
+        <source>el archivo no es de texto: tiene bytes nulos (¿está guardado en UTF-16?); guárdelo como UTF-8</source>
+        <translation>el fitxer no és de text: té bytes nuls (està desat en UTF-16?); deseu-lo com a UTF-8</translation>
+    </message>
+    <message>
+        <source>otra línea «segundo objeto»: una hoja lleva uno o dos objetos, y el segundo ya empieza en la línea %1</source>
+        <translation>una altra línia «segundo objeto»: un full duu un o dos objectes, i el segon ja comença a la línia %1</translation>
+    </message>
+    <message>
+        <source>el primer objeto está vacío: no hay ninguna fila de celdas antes de «segundo objeto»</source>
+        <translation>el primer objecte és buit: no hi ha cap fila de cel·les abans de «segundo objeto»</translation>
+    </message>
+    <message>
+        <source>el archivo está vacío</source>
+        <translation>el fitxer és buit</translation>
+    </message>
+    <message>
+        <source>el archivo acaba sin ninguna fila de celdas (X . &gt; &lt; v ^)</source>
+        <translation>el fitxer acaba sense cap fila de cel·les (X . &gt; &lt; v ^)</translation>
+    </message>
+    <message>
+        <source>el segundo objeto está vacío: no hay ninguna fila de celdas después de «segundo objeto»</source>
+        <translation>el segon objecte és buit: no hi ha cap fila de cel·les després de «segundo objeto»</translation>
+    </message>
+    <message>
+        <source>esta capa tiene %1 y la primera tiene %2</source>
+        <translation>aquesta capa té %1 i la primera en té %2</translation>
+    </message>
+    <message>
+        <source>fila</source>
+        <translation>fila</translation>
+    </message>
+    <message>
+        <source>filas</source>
+        <translation>files</translation>
+    </message>
+    <message>
+        <source>esta fila tiene %1 y la primera tiene %2</source>
+        <translation>aquesta fila té %1 i la primera en té %2</translation>
+    </message>
+    <message>
+        <source>celda</source>
+        <translation>cel·la</translation>
+    </message>
+    <message>
+        <source>celdas</source>
+        <translation>cel·les</translation>
+    </message>
+    <message>
+        <source>%1 está vacío: todas sus celdas son «.»</source>
+        <translation>%1 és buit: totes les cel·les són «.»</translation>
+    </message>
+    <message>
+        <source>%1 mide %2 celdas; en un cuadro de 100 píxeles caben como mucho %3 a una escala legible</source>
+        <translation>%1 fa %2 cel·les; en un quadre de 100 píxels n&apos;hi caben com a màxim %3 a una escala llegible</translation>
+    </message>
+    <message>
+        <source>aquí solo cabe un objeto, sin «segundo objeto»</source>
+        <translation>aquí només hi cap un objecte, sense «segundo objeto»</translation>
+    </message>
+    <message>
+        <source>el modelo es demasiado grande: más de %1 triángulos</source>
+        <translation>el model és massa gran: més de %1 triangles</translation>
+    </message>
+    <message>
+        <source>%1 no es un número</source>
+        <translation>%1 no és un nombre</translation>
+    </message>
+    <message>
+        <source>%1 no es un número finito</source>
+        <translation>%1 no és un nombre finit</translation>
+    </message>
+    <message>
+        <source>faltan coordenadas: se esperan x, y y z</source>
+        <translation>falten coordenades: s&apos;esperen x, y i z</translation>
+    </message>
+    <message>
+        <source>sobran datos tras las tres coordenadas</source>
+        <translation>sobren dades després de les tres coordenades</translation>
+    </message>
+    <message>
+        <source>la cara tiene %1 vértices; en STL cada cara tiene 3</source>
+        <translation>la cara té %1 vèrtexs; en STL cada cara en té 3</translation>
+    </message>
+    <message>
+        <source>%1 no es una palabra de STL</source>
+        <translation>%1 no és una paraula d&apos;STL</translation>
+    </message>
+    <message>
+        <source>el triángulo %1 tiene una coordenada que no es un número finito (NaN o infinito)</source>
+        <translation>el triangle %1 té una coordenada que no és un nombre finit (NaN o infinit)</translation>
+    </message>
+    <message>
+        <source>no es un STL: ni empieza por «solid» ni llega a los 84 bytes de la cabecera de un STL binario</source>
+        <translation>no és un STL: ni comença per «solid» ni arriba als 84 bytes de la capçalera d&apos;un STL binari</translation>
+    </message>
+    <message>
+        <source>STL binario cortado o dañado: la cabecera anuncia %1 triángulos (%2 bytes) y el archivo tiene %3 bytes</source>
+        <translation>STL binari tallat o malmès: la capçalera anuncia %1 triangles (%2 bytes) i el fitxer té %3 bytes</translation>
+    </message>
+    <message>
+        <source>%1 no es un número de vértice</source>
+        <translation>%1 no és un número de vèrtex</translation>
+    </message>
+    <message>
+        <source>la cara usa el vértice %1 y hay %2: los índices van del 1 al último vértice escrito antes, o del -1 hacia atrás</source>
+        <translation>la cara fa servir el vèrtex %1 i n&apos;hi ha %2: els índexs van de l&apos;1 a l&apos;últim vèrtex escrit abans, o del -1 cap enrere</translation>
+    </message>
+    <message>
+        <source>una cara necesita al menos 3 vértices</source>
+        <translation>una cara necessita almenys 3 vèrtexs</translation>
+    </message>
+    <message>
+        <source>el modelo es degenerado: todos sus vértices están en el mismo punto</source>
+        <translation>el model és degenerat: tots els vèrtexs són al mateix punt</translation>
+    </message>
+    <message>
+        <source>el modelo es degenerado: todos sus triángulos son de área nula</source>
+        <translation>el model és degenerat: tots els triangles tenen àrea nul·la</translation>
+    </message>
+    <message>
+        <source>%1 y %2</source>
+        <translation>%1 i %2</translation>
+    </message>
+    <message>
+        <source>la malla no está cerrada: la arista entre %1 es de %2, y en un sólido cada arista es de 2 triángulos exactamente</source>
+        <translation>la malla no és tancada: l&apos;aresta entre %1 és de %2, i en un sòlid cada aresta és de 2 triangles exactament</translation>
+    </message>
+    <message>
+        <source>un solo triángulo</source>
+        <translation>un sol triangle</translation>
+    </message>
+    <message>
+        <source>%1 triángulos</source>
+        <translation>%1 triangles</translation>
+    </message>
+    <message>
+        <source>las caras no están orientadas de forma coherente: los dos triángulos de la arista entre %1 la recorren en el mismo sentido</source>
+        <translation>les cares no estan orientades de manera coherent: els dos triangles de l&apos;aresta entre %1 la recorren en el mateix sentit</translation>
+    </message>
+    <message>
+        <source>el modelo está vacío: no tiene ningún triángulo</source>
+        <translation>el model és buit: no té cap triangle</translation>
+    </message>
+    <message>
+        <source>el modelo es degenerado: no encierra ningún volumen</source>
+        <translation>el model és degenerat: no tanca cap volum</translation>
+    </message>
+    <message>
+        <source>línea %1: %2</source>
+        <translation>línia %1: %2</translation>
+    </message>
+    <message>
+        <source>línea %1, columna %2: %3</source>
+        <translation>línia %1, columna %2: %3</translation>
+    </message>
+    <message>
+        <source>no se puede codificar %1 como BMP</source>
+        <translation>no es pot codificar %1 com a BMP</translation>
+    </message>
+    <message>
+        <source>no se puede crear la carpeta %1: %2</source>
+        <translation>no es pot crear la carpeta %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarPlaces</name>
+    <message>
+        <source>Catálogo de la biblioteca de hojas</source>
+        <translation>Catàleg de la biblioteca de fulls</translation>
+    </message>
+</context>
+<context>
     <name>TitleCommand</name>
     <message>
         <source>cambiar el título</source>
         <translation>canviar el títol</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Sistema europeo</source>
+        <translation>Sistema europeu</translation>
+    </message>
+    <message>
+        <source>Sistema americano</source>
+        <translation>Sistema americà</translation>
+    </message>
+    <message>
+        <source>Soluciones</source>
+        <translation>Solucions</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>Nom:</translation>
+    </message>
+    <message>
+        <source>Grupo:</source>
+        <translation>Grup:</translation>
+    </message>
+    <message>
+        <source>Fecha:</source>
+        <translation>Data:</translation>
     </message>
 </context>
 </TS>

@@ -29,6 +29,37 @@
     </message>
 </context>
 <context>
+    <name>EditorCommandLine</name>
+    <message>
+        <source>Uso: revadiz-editor [OPCIÓN] [MODELO.txt]
+Editor de modelos de bloques de Revadiz Ivuvode: se pinta cada objeto capa a
+capa, se ven al lado los dos dibujos y las doce vistas tal como las verá el
+alumno, y se guardan el modelo de texto y la hoja de ejercicios.
+
+Opciones:
+  -h, --help     muestra esta ayuda y termina
+  -v, --version  muestra la versión y termina
+
+Las hojas se guardan por defecto en %1
+Guía para el profesorado (formato de los modelos): %2
+Ajustes del centro (carpeta de la clase): %3
+</source>
+        <translation>Usage: revadiz-editor [OPTION] [MODEL.txt]
+Revadiz Ivuvode&apos;s block model editor: each object is painted layer by layer,
+the two pictures and the twelve views are shown beside it as the pupil will
+see them, and the text model and the exercise sheet are saved.
+
+Options:
+  -h, --help     display this help and exit
+  -v, --version  output version information and exit
+
+Sheets are saved by default in %1
+Teachers&apos; guide (the format of the models): %2
+School settings (class folder): %3
+</translation>
+    </message>
+</context>
+<context>
     <name>EditorWindow</name>
     <message>
         <source>Primer objeto (sistema europeo)</source>
@@ -218,6 +249,25 @@
         <source>Ficha guardada en %1</source>
         <translation>Worksheet saved in %1</translation>
     </message>
+    <message>
+        <source>A&amp;yuda</source>
+        <translation>&amp;Help</translation>
+    </message>
+</context>
+<context>
+    <name>GuideHelp</name>
+    <message>
+        <source>Ayuda</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>No se puede abrir la guía %1 en el navegador.</source>
+        <translation>The guide %1 cannot be opened in the browser.</translation>
+    </message>
+    <message>
+        <source>&amp;Guía (en el navegador)</source>
+        <translation>&amp;Guide (in the browser)</translation>
+    </message>
 </context>
 <context>
     <name>LayerGrid</name>
@@ -231,6 +281,23 @@
     <message>
         <source>pintar celdas</source>
         <translation>paint cells</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramInfo</name>
+    <message>
+        <source>%1 (Revadiz Ivuvode) %2
+Copyright © 2026 los autores de Revadiz Ivuvode.
+Licencia GPLv3+: GNU GPL versión 3 o posterior &lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;.
+Es software libre: puede modificarlo y redistribuirlo.
+No tiene NINGUNA GARANTÍA, en la medida en que lo permita la ley.
+</source>
+        <translation>%1 (Revadiz Ivuvode) %2
+Copyright © 2026 the authors of Revadiz Ivuvode.
+Licence GPLv3+: GNU GPL version 3 or later &lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</translation>
     </message>
 </context>
 <context>
@@ -257,6 +324,26 @@
     </message>
 </context>
 <context>
+    <name>SheetPlaces</name>
+    <message>
+        <source>Hojas de la clase</source>
+        <translation>Class sheets</translation>
+    </message>
+    <message>
+        <source>Hojas propias</source>
+        <translation>Own sheets</translation>
+    </message>
+    <message>
+        <source>Biblioteca</source>
+        <translation>Library</translation>
+    </message>
+    <message>
+        <source>Hojas de %1</source>
+        <extracomment>%1 is a folder of the system&apos;s data, such as /usr/local/share</extracomment>
+        <translation>Sheets in %1</translation>
+    </message>
+</context>
+<context>
     <name>SheetPreview</name>
     <message>
         <source>Vista previa de la hoja</source>
@@ -264,10 +351,263 @@
     </message>
 </context>
 <context>
+    <name>SheetText</name>
+    <message>
+        <source>un espacio</source>
+        <translation>a space</translation>
+    </message>
+    <message>
+        <source>un tabulador</source>
+        <translation>a tab</translation>
+    </message>
+    <message>
+        <source>el carácter de control U+%1</source>
+        <translation>the control character U+%1</translation>
+    </message>
+    <message>
+        <source>el objeto</source>
+        <translation>the object</translation>
+    </message>
+    <message>
+        <source>el primer objeto</source>
+        <translation>the first object</translation>
+    </message>
+    <message>
+        <source>el segundo objeto</source>
+        <translation>the second object</translation>
+    </message>
+    <message>
+        <source>hay más de %1 capas</source>
+        <translation>there are more than %1 layers</translation>
+    </message>
+    <message>
+        <source>esta capa tiene más de %1 filas</source>
+        <translation>this layer has more than %1 rows</translation>
+    </message>
+    <message>
+        <source>esta fila tiene más de %1 celdas</source>
+        <translation>this row has more than %1 cells</translation>
+    </message>
+    <message>
+        <source>falta «:» tras «%1»: escriba «%1: %2»</source>
+        <translation>&quot;:&quot; is missing after &quot;%1&quot;: write &quot;%1: %2&quot;</translation>
+    </message>
+    <message>
+        <source>nombre del objeto</source>
+        <translation>name of the object</translation>
+    </message>
+    <message>
+        <source>%1 no es una celda; las celdas son X (cubo), . (vacía) y &gt; &lt; v ^ (cuñas)</source>
+        <translation>%1 is not a cell; the cells are X (cube), . (empty) and &gt; &lt; v ^ (wedges)</translation>
+    </message>
+    <message>
+        <source>%1 no es una fila de celdas ni una palabra clave; se esperaba una fila de celdas (X . &gt; &lt; v ^), «capa», «título: …», «segundo objeto» o un comentario que empiece por «#»</source>
+        <translation>%1 is neither a row of cells nor a keyword; expected a row of cells (X . &gt; &lt; v ^), &quot;capa&quot;, &quot;título: …&quot;, &quot;segundo objeto&quot; or a comment starting with &quot;#&quot;</translation>
+    </message>
+    <message>
+        <source>el archivo no es de texto: tiene bytes nulos (¿está guardado en UTF-16?); guárdelo como UTF-8</source>
+        <translation>the file is not text: it has null bytes (saved as UTF-16?); save it as UTF-8</translation>
+    </message>
+    <message>
+        <source>otra línea «segundo objeto»: una hoja lleva uno o dos objetos, y el segundo ya empieza en la línea %1</source>
+        <translation>another line &quot;segundo objeto&quot;: a sheet holds one or two objects, and the second already starts on line %1</translation>
+    </message>
+    <message>
+        <source>el primer objeto está vacío: no hay ninguna fila de celdas antes de «segundo objeto»</source>
+        <translation>the first object is empty: there is no row of cells before &quot;segundo objeto&quot;</translation>
+    </message>
+    <message>
+        <source>el archivo está vacío</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>el archivo acaba sin ninguna fila de celdas (X . &gt; &lt; v ^)</source>
+        <translation>the file ends without any row of cells (X . &gt; &lt; v ^)</translation>
+    </message>
+    <message>
+        <source>el segundo objeto está vacío: no hay ninguna fila de celdas después de «segundo objeto»</source>
+        <translation>the second object is empty: there is no row of cells after &quot;segundo objeto&quot;</translation>
+    </message>
+    <message>
+        <source>esta capa tiene %1 y la primera tiene %2</source>
+        <translation>this layer has %1 and the first has %2</translation>
+    </message>
+    <message>
+        <source>fila</source>
+        <translation>row</translation>
+    </message>
+    <message>
+        <source>filas</source>
+        <translation>rows</translation>
+    </message>
+    <message>
+        <source>esta fila tiene %1 y la primera tiene %2</source>
+        <translation>this row has %1 and the first has %2</translation>
+    </message>
+    <message>
+        <source>celda</source>
+        <translation>cell</translation>
+    </message>
+    <message>
+        <source>celdas</source>
+        <translation>cells</translation>
+    </message>
+    <message>
+        <source>%1 está vacío: todas sus celdas son «.»</source>
+        <translation>%1 is empty: all its cells are &quot;.&quot;</translation>
+    </message>
+    <message>
+        <source>%1 mide %2 celdas; en un cuadro de 100 píxeles caben como mucho %3 a una escala legible</source>
+        <translation>%1 measures %2 cells; a square of 100 pixels holds at most %3 at a readable scale</translation>
+    </message>
+    <message>
+        <source>aquí solo cabe un objeto, sin «segundo objeto»</source>
+        <translation>only one object fits here, without &quot;segundo objeto&quot;</translation>
+    </message>
+    <message>
+        <source>el modelo es demasiado grande: más de %1 triángulos</source>
+        <translation>the model is too large: more than %1 triangles</translation>
+    </message>
+    <message>
+        <source>%1 no es un número</source>
+        <translation>%1 is not a number</translation>
+    </message>
+    <message>
+        <source>%1 no es un número finito</source>
+        <translation>%1 is not a finite number</translation>
+    </message>
+    <message>
+        <source>faltan coordenadas: se esperan x, y y z</source>
+        <translation>coordinates are missing: x, y and z are expected</translation>
+    </message>
+    <message>
+        <source>sobran datos tras las tres coordenadas</source>
+        <translation>there is more after the three coordinates</translation>
+    </message>
+    <message>
+        <source>la cara tiene %1 vértices; en STL cada cara tiene 3</source>
+        <translation>the face has %1 vertices; in STL each face has 3</translation>
+    </message>
+    <message>
+        <source>%1 no es una palabra de STL</source>
+        <translation>%1 is not a word of STL</translation>
+    </message>
+    <message>
+        <source>el triángulo %1 tiene una coordenada que no es un número finito (NaN o infinito)</source>
+        <translation>triangle %1 has a coordinate that is not a finite number (NaN or infinity)</translation>
+    </message>
+    <message>
+        <source>no es un STL: ni empieza por «solid» ni llega a los 84 bytes de la cabecera de un STL binario</source>
+        <translation>not an STL: it neither starts with &quot;solid&quot; nor reaches the 84 bytes of a binary STL header</translation>
+    </message>
+    <message>
+        <source>STL binario cortado o dañado: la cabecera anuncia %1 triángulos (%2 bytes) y el archivo tiene %3 bytes</source>
+        <translation>binary STL cut short or damaged: the header announces %1 triangles (%2 bytes) and the file has %3 bytes</translation>
+    </message>
+    <message>
+        <source>%1 no es un número de vértice</source>
+        <translation>%1 is not a vertex number</translation>
+    </message>
+    <message>
+        <source>la cara usa el vértice %1 y hay %2: los índices van del 1 al último vértice escrito antes, o del -1 hacia atrás</source>
+        <translation>the face uses vertex %1 and there are %2: indices run from 1 to the last vertex written before, or from -1 backwards</translation>
+    </message>
+    <message>
+        <source>una cara necesita al menos 3 vértices</source>
+        <translation>a face needs at least 3 vertices</translation>
+    </message>
+    <message>
+        <source>el modelo es degenerado: todos sus vértices están en el mismo punto</source>
+        <translation>the model is degenerate: all its vertices are at the same point</translation>
+    </message>
+    <message>
+        <source>el modelo es degenerado: todos sus triángulos son de área nula</source>
+        <translation>the model is degenerate: all its triangles have no area</translation>
+    </message>
+    <message>
+        <source>%1 y %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>la malla no está cerrada: la arista entre %1 es de %2, y en un sólido cada arista es de 2 triángulos exactamente</source>
+        <translation>the mesh is not closed: the edge between %1 belongs to %2, and in a solid each edge belongs to exactly 2 triangles</translation>
+    </message>
+    <message>
+        <source>un solo triángulo</source>
+        <translation>a single triangle</translation>
+    </message>
+    <message>
+        <source>%1 triángulos</source>
+        <translation>%1 triangles</translation>
+    </message>
+    <message>
+        <source>las caras no están orientadas de forma coherente: los dos triángulos de la arista entre %1 la recorren en el mismo sentido</source>
+        <translation>the faces are not oriented coherently: the two triangles of the edge between %1 run along it the same way</translation>
+    </message>
+    <message>
+        <source>el modelo está vacío: no tiene ningún triángulo</source>
+        <translation>the model is empty: it has no triangle</translation>
+    </message>
+    <message>
+        <source>el modelo es degenerado: no encierra ningún volumen</source>
+        <translation>the model is degenerate: it encloses no volume</translation>
+    </message>
+    <message>
+        <source>línea %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>línea %1, columna %2: %3</source>
+        <translation>line %1, column %2: %3</translation>
+    </message>
+    <message>
+        <source>no se puede codificar %1 como BMP</source>
+        <translation>%1 cannot be encoded as BMP</translation>
+    </message>
+    <message>
+        <source>no se puede crear la carpeta %1: %2</source>
+        <translation>the folder %1 cannot be made: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarPlaces</name>
+    <message>
+        <source>Catálogo de la biblioteca de hojas</source>
+        <translation>Catalogue of the sheet library</translation>
+    </message>
+</context>
+<context>
     <name>TitleCommand</name>
     <message>
         <source>cambiar el título</source>
         <translation>change the title</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Sistema europeo</source>
+        <translation>European system</translation>
+    </message>
+    <message>
+        <source>Sistema americano</source>
+        <translation>American system</translation>
+    </message>
+    <message>
+        <source>Soluciones</source>
+        <translation>Answers</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Grupo:</source>
+        <translation>Group:</translation>
+    </message>
+    <message>
+        <source>Fecha:</source>
+        <translation>Date:</translation>
     </message>
 </context>
 </TS>

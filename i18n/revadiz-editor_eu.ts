@@ -29,6 +29,37 @@
     </message>
 </context>
 <context>
+    <name>EditorCommandLine</name>
+    <message>
+        <source>Uso: revadiz-editor [OPCIÓN] [MODELO.txt]
+Editor de modelos de bloques de Revadiz Ivuvode: se pinta cada objeto capa a
+capa, se ven al lado los dos dibujos y las doce vistas tal como las verá el
+alumno, y se guardan el modelo de texto y la hoja de ejercicios.
+
+Opciones:
+  -h, --help     muestra esta ayuda y termina
+  -v, --version  muestra la versión y termina
+
+Las hojas se guardan por defecto en %1
+Guía para el profesorado (formato de los modelos): %2
+Ajustes del centro (carpeta de la clase): %3
+</source>
+        <translation>Erabilera: revadiz-editor [AUKERA] [EREDUA.txt]
+Revadiz Ivuvode-ren bloke-ereduen editorea: objektu bakoitza geruzaz geruza
+margotzen da, ondoan bi marrazkiak eta hamabi bistak ikusten dira ikasleak
+ikusiko dituen bezala, eta testu-eredua eta ariketa-orria gordetzen dira.
+
+Aukerak:
+  -h, --help     laguntza hau erakutsi eta irten
+  -v, --version  bertsioa erakutsi eta irten
+
+Orriak berez hemen gordetzen dira: %1
+Irakasleentzako gida (ereduen formatua): %2
+Ikastetxearen ezarpenak (klaseko karpeta): %3
+</translation>
+    </message>
+</context>
+<context>
     <name>EditorWindow</name>
     <message>
         <source>Primer objeto (sistema europeo)</source>
@@ -218,6 +249,25 @@
         <source>Ficha guardada en %1</source>
         <translation>Fitxa hemen gorde da: %1</translation>
     </message>
+    <message>
+        <source>A&amp;yuda</source>
+        <translation>&amp;Laguntza</translation>
+    </message>
+</context>
+<context>
+    <name>GuideHelp</name>
+    <message>
+        <source>Ayuda</source>
+        <translation>Laguntza</translation>
+    </message>
+    <message>
+        <source>No se puede abrir la guía %1 en el navegador.</source>
+        <translation>Ezin da %1 gida nabigatzailean ireki.</translation>
+    </message>
+    <message>
+        <source>&amp;Guía (en el navegador)</source>
+        <translation>&amp;Gida (nabigatzailean)</translation>
+    </message>
 </context>
 <context>
     <name>LayerGrid</name>
@@ -231,6 +281,23 @@
     <message>
         <source>pintar celdas</source>
         <translation>gelaxkak margotu</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramInfo</name>
+    <message>
+        <source>%1 (Revadiz Ivuvode) %2
+Copyright © 2026 los autores de Revadiz Ivuvode.
+Licencia GPLv3+: GNU GPL versión 3 o posterior &lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;.
+Es software libre: puede modificarlo y redistribuirlo.
+No tiene NINGUNA GARANTÍA, en la medida en que lo permita la ley.
+</source>
+        <translation>%1 (Revadiz Ivuvode) %2
+Copyright © 2026 Revadiz Ivuvode-ren egileak.
+GPLv3+ lizentzia: GNU GPL 3. bertsioa edo berriagoa &lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;.
+Software librea da: aldatu eta birbanatu dezakezu.
+Ez du INOLAKO BERMERIK, legeak uzten duen neurrian.
+</translation>
     </message>
 </context>
 <context>
@@ -257,6 +324,26 @@
     </message>
 </context>
 <context>
+    <name>SheetPlaces</name>
+    <message>
+        <source>Hojas de la clase</source>
+        <translation>Klaseko orriak</translation>
+    </message>
+    <message>
+        <source>Hojas propias</source>
+        <translation>Orri propioak</translation>
+    </message>
+    <message>
+        <source>Biblioteca</source>
+        <translation>Liburutegia</translation>
+    </message>
+    <message>
+        <source>Hojas de %1</source>
+        <extracomment>%1 is a folder of the system&apos;s data, such as /usr/local/share</extracomment>
+        <translation>%1 karpetako orriak</translation>
+    </message>
+</context>
+<context>
     <name>SheetPreview</name>
     <message>
         <source>Vista previa de la hoja</source>
@@ -264,10 +351,263 @@
     </message>
 </context>
 <context>
+    <name>SheetText</name>
+    <message>
+        <source>un espacio</source>
+        <translation>zuriune bat</translation>
+    </message>
+    <message>
+        <source>un tabulador</source>
+        <translation>tabulazio bat</translation>
+    </message>
+    <message>
+        <source>el carácter de control U+%1</source>
+        <translation>U+%1 kontrol-karakterea</translation>
+    </message>
+    <message>
+        <source>el objeto</source>
+        <translation>objektua</translation>
+    </message>
+    <message>
+        <source>el primer objeto</source>
+        <translation>lehen objektua</translation>
+    </message>
+    <message>
+        <source>el segundo objeto</source>
+        <translation>bigarren objektua</translation>
+    </message>
+    <message>
+        <source>hay más de %1 capas</source>
+        <translation>%1 geruza baino gehiago daude</translation>
+    </message>
+    <message>
+        <source>esta capa tiene más de %1 filas</source>
+        <translation>geruza honek %1 errenkada baino gehiago ditu</translation>
+    </message>
+    <message>
+        <source>esta fila tiene más de %1 celdas</source>
+        <translation>errenkada honek %1 gelaxka baino gehiago ditu</translation>
+    </message>
+    <message>
+        <source>falta «:» tras «%1»: escriba «%1: %2»</source>
+        <translation>«:» falta «%1» ondoren: idatzi «%1: %2»</translation>
+    </message>
+    <message>
+        <source>nombre del objeto</source>
+        <translation>objektuaren izena</translation>
+    </message>
+    <message>
+        <source>%1 no es una celda; las celdas son X (cubo), . (vacía) y &gt; &lt; v ^ (cuñas)</source>
+        <translation>%1 ez da gelaxka bat; gelaxkak X (kuboa), . (hutsa) eta &gt; &lt; v ^ (ziriak) dira</translation>
+    </message>
+    <message>
+        <source>%1 no es una fila de celdas ni una palabra clave; se esperaba una fila de celdas (X . &gt; &lt; v ^), «capa», «título: …», «segundo objeto» o un comentario que empiece por «#»</source>
+        <translation>%1 ez da gelaxka-errenkada bat ezta gako-hitz bat ere; gelaxka-errenkada bat (X . &gt; &lt; v ^), «capa», «título: …», «segundo objeto» edo «#» ikurrarekin hasten den iruzkin bat espero zen</translation>
+    </message>
+    <message>
+        <source>el archivo no es de texto: tiene bytes nulos (¿está guardado en UTF-16?); guárdelo como UTF-8</source>
+        <translation>fitxategia ez da testua: byte nuluak ditu (UTF-16n gordeta al dago?); gorde UTF-8 gisa</translation>
+    </message>
+    <message>
+        <source>otra línea «segundo objeto»: una hoja lleva uno o dos objetos, y el segundo ya empieza en la línea %1</source>
+        <translation>beste «segundo objeto» lerro bat: orri batek objektu bat edo bi ditu, eta bigarrena %1. lerroan hasten da jada</translation>
+    </message>
+    <message>
+        <source>el primer objeto está vacío: no hay ninguna fila de celdas antes de «segundo objeto»</source>
+        <translation>lehen objektua hutsik dago: ez dago gelaxka-errenkadarik «segundo objeto» aurretik</translation>
+    </message>
+    <message>
+        <source>el archivo está vacío</source>
+        <translation>fitxategia hutsik dago</translation>
+    </message>
+    <message>
+        <source>el archivo acaba sin ninguna fila de celdas (X . &gt; &lt; v ^)</source>
+        <translation>fitxategia gelaxka-errenkadarik gabe amaitzen da (X . &gt; &lt; v ^)</translation>
+    </message>
+    <message>
+        <source>el segundo objeto está vacío: no hay ninguna fila de celdas después de «segundo objeto»</source>
+        <translation>bigarren objektua hutsik dago: ez dago gelaxka-errenkadarik «segundo objeto» ondoren</translation>
+    </message>
+    <message>
+        <source>esta capa tiene %1 y la primera tiene %2</source>
+        <translation>geruza honek %1 ditu eta lehenak %2</translation>
+    </message>
+    <message>
+        <source>fila</source>
+        <translation>errenkada</translation>
+    </message>
+    <message>
+        <source>filas</source>
+        <translation>errenkada</translation>
+    </message>
+    <message>
+        <source>esta fila tiene %1 y la primera tiene %2</source>
+        <translation>errenkada honek %1 ditu eta lehenak %2</translation>
+    </message>
+    <message>
+        <source>celda</source>
+        <translation>gelaxka</translation>
+    </message>
+    <message>
+        <source>celdas</source>
+        <translation>gelaxka</translation>
+    </message>
+    <message>
+        <source>%1 está vacío: todas sus celdas son «.»</source>
+        <translation>%1 hutsik dago: gelaxka guztiak «.» dira</translation>
+    </message>
+    <message>
+        <source>%1 mide %2 celdas; en un cuadro de 100 píxeles caben como mucho %3 a una escala legible</source>
+        <translation>%1 objektuak %2 gelaxka ditu; 100 pixeleko lauki batean gehienez %3 sartzen dira eskala irakurgarri batean</translation>
+    </message>
+    <message>
+        <source>aquí solo cabe un objeto, sin «segundo objeto»</source>
+        <translation>hemen objektu bakarra sartzen da, «segundo objeto» gabe</translation>
+    </message>
+    <message>
+        <source>el modelo es demasiado grande: más de %1 triángulos</source>
+        <translation>eredua handiegia da: %1 triangelu baino gehiago</translation>
+    </message>
+    <message>
+        <source>%1 no es un número</source>
+        <translation>%1 ez da zenbaki bat</translation>
+    </message>
+    <message>
+        <source>%1 no es un número finito</source>
+        <translation>%1 ez da zenbaki finitu bat</translation>
+    </message>
+    <message>
+        <source>faltan coordenadas: se esperan x, y y z</source>
+        <translation>koordenatuak falta dira: x, y eta z espero dira</translation>
+    </message>
+    <message>
+        <source>sobran datos tras las tres coordenadas</source>
+        <translation>datu gehiegi daude hiru koordenatuen ondoren</translation>
+    </message>
+    <message>
+        <source>la cara tiene %1 vértices; en STL cada cara tiene 3</source>
+        <translation>aurpegiak %1 erpin ditu; STLn aurpegi bakoitzak 3 ditu</translation>
+    </message>
+    <message>
+        <source>%1 no es una palabra de STL</source>
+        <translation>%1 ez da STLko hitz bat</translation>
+    </message>
+    <message>
+        <source>el triángulo %1 tiene una coordenada que no es un número finito (NaN o infinito)</source>
+        <translation>%1 triangeluak zenbaki finitua ez den koordenatu bat du (NaN edo infinitua)</translation>
+    </message>
+    <message>
+        <source>no es un STL: ni empieza por «solid» ni llega a los 84 bytes de la cabecera de un STL binario</source>
+        <translation>ez da STL bat: ez da «solid» hitzarekin hasten, eta ez du STL bitar baten goiburuko 84 byteak</translation>
+    </message>
+    <message>
+        <source>STL binario cortado o dañado: la cabecera anuncia %1 triángulos (%2 bytes) y el archivo tiene %3 bytes</source>
+        <translation>STL bitar moztua edo hondatua: goiburuak %1 triangelu (%2 byte) iragartzen ditu eta fitxategiak %3 byte ditu</translation>
+    </message>
+    <message>
+        <source>%1 no es un número de vértice</source>
+        <translation>%1 ez da erpin-zenbaki bat</translation>
+    </message>
+    <message>
+        <source>la cara usa el vértice %1 y hay %2: los índices van del 1 al último vértice escrito antes, o del -1 hacia atrás</source>
+        <translation>aurpegiak %1 erpina erabiltzen du eta %2 daude: indizeak 1etik lehenago idatzitako azken erpineraino doaz, edo -1etik atzerantz</translation>
+    </message>
+    <message>
+        <source>una cara necesita al menos 3 vértices</source>
+        <translation>aurpegi batek gutxienez 3 erpin behar ditu</translation>
+    </message>
+    <message>
+        <source>el modelo es degenerado: todos sus vértices están en el mismo punto</source>
+        <translation>eredua endekatua da: erpin guztiak puntu berean daude</translation>
+    </message>
+    <message>
+        <source>el modelo es degenerado: todos sus triángulos son de área nula</source>
+        <translation>eredua endekatua da: triangelu guztien azalera nulua da</translation>
+    </message>
+    <message>
+        <source>%1 y %2</source>
+        <translation>%1 eta %2</translation>
+    </message>
+    <message>
+        <source>la malla no está cerrada: la arista entre %1 es de %2, y en un sólido cada arista es de 2 triángulos exactamente</source>
+        <translation>sarea ez dago itxita: %1 arteko ertza %2 da, eta solido batean ertz bakoitza zehazki 2 triangelurena da</translation>
+    </message>
+    <message>
+        <source>un solo triángulo</source>
+        <translation>triangelu bakar batena</translation>
+    </message>
+    <message>
+        <source>%1 triángulos</source>
+        <translation>%1 triangelurena</translation>
+    </message>
+    <message>
+        <source>las caras no están orientadas de forma coherente: los dos triángulos de la arista entre %1 la recorren en el mismo sentido</source>
+        <translation>aurpegiak ez daude modu koherentean orientatuta: %1 arteko ertzaren bi triangeluek norabide berean zeharkatzen dute</translation>
+    </message>
+    <message>
+        <source>el modelo está vacío: no tiene ningún triángulo</source>
+        <translation>eredua hutsik dago: ez du triangelurik</translation>
+    </message>
+    <message>
+        <source>el modelo es degenerado: no encierra ningún volumen</source>
+        <translation>eredua endekatua da: ez du bolumenik ixten</translation>
+    </message>
+    <message>
+        <source>línea %1: %2</source>
+        <translation>%1. lerroa: %2</translation>
+    </message>
+    <message>
+        <source>línea %1, columna %2: %3</source>
+        <translation>%1. lerroa, %2. zutabea: %3</translation>
+    </message>
+    <message>
+        <source>no se puede codificar %1 como BMP</source>
+        <translation>ezin da %1 BMP gisa kodetu</translation>
+    </message>
+    <message>
+        <source>no se puede crear la carpeta %1: %2</source>
+        <translation>ezin da %1 karpeta sortu: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarPlaces</name>
+    <message>
+        <source>Catálogo de la biblioteca de hojas</source>
+        <translation>Orri-liburutegiaren katalogoa</translation>
+    </message>
+</context>
+<context>
     <name>TitleCommand</name>
     <message>
         <source>cambiar el título</source>
         <translation>izenburua aldatu</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Sistema europeo</source>
+        <translation>Europako sistema</translation>
+    </message>
+    <message>
+        <source>Sistema americano</source>
+        <translation>Amerikako sistema</translation>
+    </message>
+    <message>
+        <source>Soluciones</source>
+        <translation>Ebazpenak</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>Izena:</translation>
+    </message>
+    <message>
+        <source>Grupo:</source>
+        <translation>Taldea:</translation>
+    </message>
+    <message>
+        <source>Fecha:</source>
+        <translation>Data:</translation>
     </message>
 </context>
 </TS>

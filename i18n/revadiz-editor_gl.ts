@@ -29,6 +29,37 @@
     </message>
 </context>
 <context>
+    <name>EditorCommandLine</name>
+    <message>
+        <source>Uso: revadiz-editor [OPCIÓN] [MODELO.txt]
+Editor de modelos de bloques de Revadiz Ivuvode: se pinta cada objeto capa a
+capa, se ven al lado los dos dibujos y las doce vistas tal como las verá el
+alumno, y se guardan el modelo de texto y la hoja de ejercicios.
+
+Opciones:
+  -h, --help     muestra esta ayuda y termina
+  -v, --version  muestra la versión y termina
+
+Las hojas se guardan por defecto en %1
+Guía para el profesorado (formato de los modelos): %2
+Ajustes del centro (carpeta de la clase): %3
+</source>
+        <translation>Uso: revadiz-editor [OPCIÓN] [MODELO.txt]
+Editor de modelos de bloques de Revadiz Ivuvode: píntase cada obxecto capa a
+capa, vense ao lado os dous debuxos e as doce vistas tal como as verá o
+alumno, e gárdanse o modelo de texto e a folla de exercicios.
+
+Opcións:
+  -h, --help     mostra esta axuda e remata
+  -v, --version  mostra a versión e remata
+
+As follas gárdanse por defecto en %1
+Guía para o profesorado (formato dos modelos): %2
+Axustes do centro (cartafol da clase): %3
+</translation>
+    </message>
+</context>
+<context>
     <name>EditorWindow</name>
     <message>
         <source>Primer objeto (sistema europeo)</source>
@@ -218,6 +249,25 @@
         <source>Ficha guardada en %1</source>
         <translation>Ficha gardada en %1</translation>
     </message>
+    <message>
+        <source>A&amp;yuda</source>
+        <translation>A&amp;xuda</translation>
+    </message>
+</context>
+<context>
+    <name>GuideHelp</name>
+    <message>
+        <source>Ayuda</source>
+        <translation>Axuda</translation>
+    </message>
+    <message>
+        <source>No se puede abrir la guía %1 en el navegador.</source>
+        <translation>Non se pode abrir a guía %1 no navegador.</translation>
+    </message>
+    <message>
+        <source>&amp;Guía (en el navegador)</source>
+        <translation>&amp;Guía (no navegador)</translation>
+    </message>
 </context>
 <context>
     <name>LayerGrid</name>
@@ -231,6 +281,23 @@
     <message>
         <source>pintar celdas</source>
         <translation>pintar celas</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramInfo</name>
+    <message>
+        <source>%1 (Revadiz Ivuvode) %2
+Copyright © 2026 los autores de Revadiz Ivuvode.
+Licencia GPLv3+: GNU GPL versión 3 o posterior &lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;.
+Es software libre: puede modificarlo y redistribuirlo.
+No tiene NINGUNA GARANTÍA, en la medida en que lo permita la ley.
+</source>
+        <translation>%1 (Revadiz Ivuvode) %2
+Copyright © 2026 os autores de Revadiz Ivuvode.
+Licenza GPLv3+: GNU GPL versión 3 ou posterior &lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;.
+É software libre: pode modificalo e redistribuílo.
+Non ten NINGUNHA GARANTÍA, na medida en que o permita a lei.
+</translation>
     </message>
 </context>
 <context>
@@ -257,6 +324,26 @@
     </message>
 </context>
 <context>
+    <name>SheetPlaces</name>
+    <message>
+        <source>Hojas de la clase</source>
+        <translation>Follas da clase</translation>
+    </message>
+    <message>
+        <source>Hojas propias</source>
+        <translation>Follas propias</translation>
+    </message>
+    <message>
+        <source>Biblioteca</source>
+        <translation>Biblioteca</translation>
+    </message>
+    <message>
+        <source>Hojas de %1</source>
+        <extracomment>%1 is a folder of the system&apos;s data, such as /usr/local/share</extracomment>
+        <translation>Follas de %1</translation>
+    </message>
+</context>
+<context>
     <name>SheetPreview</name>
     <message>
         <source>Vista previa de la hoja</source>
@@ -264,10 +351,263 @@
     </message>
 </context>
 <context>
+    <name>SheetText</name>
+    <message>
+        <source>un espacio</source>
+        <translation>un espazo</translation>
+    </message>
+    <message>
+        <source>un tabulador</source>
+        <translation>un tabulador</translation>
+    </message>
+    <message>
+        <source>el carácter de control U+%1</source>
+        <translation>o carácter de control U+%1</translation>
+    </message>
+    <message>
+        <source>el objeto</source>
+        <translation>o obxecto</translation>
+    </message>
+    <message>
+        <source>el primer objeto</source>
+        <translation>o primeiro obxecto</translation>
+    </message>
+    <message>
+        <source>el segundo objeto</source>
+        <translation>o segundo obxecto</translation>
+    </message>
+    <message>
+        <source>hay más de %1 capas</source>
+        <translation>hai máis de %1 capas</translation>
+    </message>
+    <message>
+        <source>esta capa tiene más de %1 filas</source>
+        <translation>esta capa ten máis de %1 filas</translation>
+    </message>
+    <message>
+        <source>esta fila tiene más de %1 celdas</source>
+        <translation>esta fila ten máis de %1 celas</translation>
+    </message>
+    <message>
+        <source>falta «:» tras «%1»: escriba «%1: %2»</source>
+        <translation>falta «:» tras «%1»: escriba «%1: %2»</translation>
+    </message>
+    <message>
+        <source>nombre del objeto</source>
+        <translation>nome do obxecto</translation>
+    </message>
+    <message>
+        <source>%1 no es una celda; las celdas son X (cubo), . (vacía) y &gt; &lt; v ^ (cuñas)</source>
+        <translation>%1 non é unha cela; as celas son X (cubo), . (baleira) e &gt; &lt; v ^ (cuñas)</translation>
+    </message>
+    <message>
+        <source>%1 no es una fila de celdas ni una palabra clave; se esperaba una fila de celdas (X . &gt; &lt; v ^), «capa», «título: …», «segundo objeto» o un comentario que empiece por «#»</source>
+        <translation>%1 non é unha fila de celas nin unha palabra clave; esperábase unha fila de celas (X . &gt; &lt; v ^), «capa», «título: …», «segundo objeto» ou un comentario que empece por «#»</translation>
+    </message>
+    <message>
+        <source>el archivo no es de texto: tiene bytes nulos (¿está guardado en UTF-16?); guárdelo como UTF-8</source>
+        <translation>o ficheiro non é de texto: ten bytes nulos (está gardado en UTF-16?); gárdeo como UTF-8</translation>
+    </message>
+    <message>
+        <source>otra línea «segundo objeto»: una hoja lleva uno o dos objetos, y el segundo ya empieza en la línea %1</source>
+        <translation>outra liña «segundo objeto»: unha folla leva un ou dous obxectos, e o segundo xa empeza na liña %1</translation>
+    </message>
+    <message>
+        <source>el primer objeto está vacío: no hay ninguna fila de celdas antes de «segundo objeto»</source>
+        <translation>o primeiro obxecto está baleiro: non hai ningunha fila de celas antes de «segundo objeto»</translation>
+    </message>
+    <message>
+        <source>el archivo está vacío</source>
+        <translation>o ficheiro está baleiro</translation>
+    </message>
+    <message>
+        <source>el archivo acaba sin ninguna fila de celdas (X . &gt; &lt; v ^)</source>
+        <translation>o ficheiro remata sen ningunha fila de celas (X . &gt; &lt; v ^)</translation>
+    </message>
+    <message>
+        <source>el segundo objeto está vacío: no hay ninguna fila de celdas después de «segundo objeto»</source>
+        <translation>o segundo obxecto está baleiro: non hai ningunha fila de celas despois de «segundo objeto»</translation>
+    </message>
+    <message>
+        <source>esta capa tiene %1 y la primera tiene %2</source>
+        <translation>esta capa ten %1 e a primeira ten %2</translation>
+    </message>
+    <message>
+        <source>fila</source>
+        <translation>fila</translation>
+    </message>
+    <message>
+        <source>filas</source>
+        <translation>filas</translation>
+    </message>
+    <message>
+        <source>esta fila tiene %1 y la primera tiene %2</source>
+        <translation>esta fila ten %1 e a primeira ten %2</translation>
+    </message>
+    <message>
+        <source>celda</source>
+        <translation>cela</translation>
+    </message>
+    <message>
+        <source>celdas</source>
+        <translation>celas</translation>
+    </message>
+    <message>
+        <source>%1 está vacío: todas sus celdas son «.»</source>
+        <translation>%1 está baleiro: todas as súas celas son «.»</translation>
+    </message>
+    <message>
+        <source>%1 mide %2 celdas; en un cuadro de 100 píxeles caben como mucho %3 a una escala legible</source>
+        <translation>%1 mide %2 celas; nun cadro de 100 píxeles caben como moito %3 a unha escala lexible</translation>
+    </message>
+    <message>
+        <source>aquí solo cabe un objeto, sin «segundo objeto»</source>
+        <translation>aquí só cabe un obxecto, sen «segundo objeto»</translation>
+    </message>
+    <message>
+        <source>el modelo es demasiado grande: más de %1 triángulos</source>
+        <translation>o modelo é demasiado grande: máis de %1 triángulos</translation>
+    </message>
+    <message>
+        <source>%1 no es un número</source>
+        <translation>%1 non é un número</translation>
+    </message>
+    <message>
+        <source>%1 no es un número finito</source>
+        <translation>%1 non é un número finito</translation>
+    </message>
+    <message>
+        <source>faltan coordenadas: se esperan x, y y z</source>
+        <translation>faltan coordenadas: espéranse x, y e z</translation>
+    </message>
+    <message>
+        <source>sobran datos tras las tres coordenadas</source>
+        <translation>sobran datos tras as tres coordenadas</translation>
+    </message>
+    <message>
+        <source>la cara tiene %1 vértices; en STL cada cara tiene 3</source>
+        <translation>a cara ten %1 vértices; en STL cada cara ten 3</translation>
+    </message>
+    <message>
+        <source>%1 no es una palabra de STL</source>
+        <translation>%1 non é unha palabra de STL</translation>
+    </message>
+    <message>
+        <source>el triángulo %1 tiene una coordenada que no es un número finito (NaN o infinito)</source>
+        <translation>o triángulo %1 ten unha coordenada que non é un número finito (NaN ou infinito)</translation>
+    </message>
+    <message>
+        <source>no es un STL: ni empieza por «solid» ni llega a los 84 bytes de la cabecera de un STL binario</source>
+        <translation>non é un STL: nin empeza por «solid» nin chega aos 84 bytes da cabeceira dun STL binario</translation>
+    </message>
+    <message>
+        <source>STL binario cortado o dañado: la cabecera anuncia %1 triángulos (%2 bytes) y el archivo tiene %3 bytes</source>
+        <translation>STL binario cortado ou danado: a cabeceira anuncia %1 triángulos (%2 bytes) e o ficheiro ten %3 bytes</translation>
+    </message>
+    <message>
+        <source>%1 no es un número de vértice</source>
+        <translation>%1 non é un número de vértice</translation>
+    </message>
+    <message>
+        <source>la cara usa el vértice %1 y hay %2: los índices van del 1 al último vértice escrito antes, o del -1 hacia atrás</source>
+        <translation>a cara usa o vértice %1 e hai %2: os índices van do 1 ao último vértice escrito antes, ou do -1 cara atrás</translation>
+    </message>
+    <message>
+        <source>una cara necesita al menos 3 vértices</source>
+        <translation>unha cara necesita polo menos 3 vértices</translation>
+    </message>
+    <message>
+        <source>el modelo es degenerado: todos sus vértices están en el mismo punto</source>
+        <translation>o modelo é dexenerado: todos os seus vértices están no mesmo punto</translation>
+    </message>
+    <message>
+        <source>el modelo es degenerado: todos sus triángulos son de área nula</source>
+        <translation>o modelo é dexenerado: todos os seus triángulos teñen área nula</translation>
+    </message>
+    <message>
+        <source>%1 y %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>la malla no está cerrada: la arista entre %1 es de %2, y en un sólido cada arista es de 2 triángulos exactamente</source>
+        <translation>a malla non está pechada: a aresta entre %1 é de %2, e nun sólido cada aresta é de 2 triángulos exactamente</translation>
+    </message>
+    <message>
+        <source>un solo triángulo</source>
+        <translation>un só triángulo</translation>
+    </message>
+    <message>
+        <source>%1 triángulos</source>
+        <translation>%1 triángulos</translation>
+    </message>
+    <message>
+        <source>las caras no están orientadas de forma coherente: los dos triángulos de la arista entre %1 la recorren en el mismo sentido</source>
+        <translation>as caras non están orientadas de forma coherente: os dous triángulos da aresta entre %1 percórrena no mesmo sentido</translation>
+    </message>
+    <message>
+        <source>el modelo está vacío: no tiene ningún triángulo</source>
+        <translation>o modelo está baleiro: non ten ningún triángulo</translation>
+    </message>
+    <message>
+        <source>el modelo es degenerado: no encierra ningún volumen</source>
+        <translation>o modelo é dexenerado: non encerra ningún volume</translation>
+    </message>
+    <message>
+        <source>línea %1: %2</source>
+        <translation>liña %1: %2</translation>
+    </message>
+    <message>
+        <source>línea %1, columna %2: %3</source>
+        <translation>liña %1, columna %2: %3</translation>
+    </message>
+    <message>
+        <source>no se puede codificar %1 como BMP</source>
+        <translation>non se pode codificar %1 como BMP</translation>
+    </message>
+    <message>
+        <source>no se puede crear la carpeta %1: %2</source>
+        <translation>non se pode crear o cartafol %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarPlaces</name>
+    <message>
+        <source>Catálogo de la biblioteca de hojas</source>
+        <translation>Catálogo da biblioteca de follas</translation>
+    </message>
+</context>
+<context>
     <name>TitleCommand</name>
     <message>
         <source>cambiar el título</source>
         <translation>cambiar o título</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Sistema europeo</source>
+        <translation>Sistema europeo</translation>
+    </message>
+    <message>
+        <source>Sistema americano</source>
+        <translation>Sistema americano</translation>
+    </message>
+    <message>
+        <source>Soluciones</source>
+        <translation>Solucións</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Grupo:</source>
+        <translation>Grupo:</translation>
+    </message>
+    <message>
+        <source>Fecha:</source>
+        <translation>Data:</translation>
     </message>
 </context>
 </TS>

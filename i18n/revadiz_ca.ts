@@ -2,6 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ca" sourcelanguage="es">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Uso: revadiz-ivuvode [OPCIÓN] [HOJA.bmp]
+Práctica de dibujo técnico: el alumno coloca las seis vistas de un objeto en las
+cruces del sistema europeo y del americano, las corrige y envía el resultado al
+profesor por correo electrónico.
+Con HOJA.bmp, abre esa hoja al empezar, como si se eligiera con «Abrir».
+
+Opciones:
+  -h, --help     muestra esta ayuda y termina
+  -v, --version  muestra la versión y termina
+
+Hojas de ejercicios: %1
+Guía para el profesorado (crear hojas con revadiz-sheet): %2
+Ajustes del centro (carpeta de la clase, dirección del profesor): %3
+</source>
+        <translation>Ús: revadiz-ivuvode [OPCIÓ] [FULL.bmp]
+Pràctica de dibuix tècnic: l&apos;alumne col·loca les sis vistes d&apos;un objecte a les
+creus del sistema europeu i de l&apos;americà, les corregeix i envia el resultat al
+professor per correu electrònic.
+Amb FULL.bmp, obre aquest full en començar, com si es triés amb «Obre».
+
+Opcions:
+  -h, --help     mostra aquesta ajuda i surt
+  -v, --version  mostra la versió i surt
+
+Fulls d&apos;exercicis: %1
+Guia per al professorat (crear fulls amb revadiz-sheet): %2
+Configuració del centre (carpeta de la classe, adreça del professor): %3
+</translation>
+    </message>
+</context>
+<context>
     <name>Diagnosis</name>
     <message>
         <source>Este cuadro se ha quedado vacío: aquí va %1 de la cruz europea.</source>
@@ -49,6 +82,21 @@
     <message>
         <source>Error desconocido</source>
         <translation>Error desconegut</translation>
+    </message>
+</context>
+<context>
+    <name>GuideHelp</name>
+    <message>
+        <source>Ayuda</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>No se puede abrir la guía %1 en el navegador.</source>
+        <translation>No es pot obrir la guia %1 al navegador.</translation>
+    </message>
+    <message>
+        <source>&amp;Guía (en el navegador)</source>
+        <translation>&amp;Guia (al navegador)</translation>
     </message>
 </context>
 <context>
@@ -119,6 +167,23 @@ L&apos;informe s&apos;ha desat a %2</translation>
     </message>
 </context>
 <context>
+    <name>ProgramInfo</name>
+    <message>
+        <source>%1 (Revadiz Ivuvode) %2
+Copyright © 2026 los autores de Revadiz Ivuvode.
+Licencia GPLv3+: GNU GPL versión 3 o posterior &lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;.
+Es software libre: puede modificarlo y redistribuirlo.
+No tiene NINGUNA GARANTÍA, en la medida en que lo permita la ley.
+</source>
+        <translation>%1 (Revadiz Ivuvode) %2
+Copyright © 2026 els autors de Revadiz Ivuvode.
+Llicència GPLv3+: GNU GPL versió 3 o posterior &lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;.
+És programari lliure: podeu modificar-lo i redistribuir-lo.
+No té CAP GARANTIA, en la mesura que ho permeti la llei.
+</translation>
+    </message>
+</context>
+<context>
     <name>RecordFile</name>
     <message>
         <source>No se puede leer el archivo &quot;%1&quot;: %2. Se ha dejado como estaba.</source>
@@ -127,6 +192,268 @@ L&apos;informe s&apos;ha desat a %2</translation>
     <message>
         <source>no es un archivo normal</source>
         <translation>no és un fitxer normal</translation>
+    </message>
+</context>
+<context>
+    <name>RevadizNotas</name>
+    <message>
+        <source>aviso: </source>
+        <translation>avís: </translation>
+    </message>
+    <message>
+        <source>no se ha encontrado ningún resultado; no se escribe nada</source>
+        <translation>no s&apos;ha trobat cap resultat; no s&apos;escriu res</translation>
+    </message>
+    <message>
+        <source>Reúne en una tabla de la clase los resultados que el alumnado envía por correo
+desde Revadiz Ivuvode.
+
+  revadiz-notas [OPCIONES] ENTRADA...
+
+Cada ENTRADA es un correo guardado (.eml, también el revadiz-resultados.eml que
+algunos programas de correo llevan adjunto), un archivo mbox como los que guarda
+Thunderbird (por ejemplo, Inbox), un registro resultados.csv, un result.txt o
+una carpeta, que se recorre entera. Cada resultado cuenta una vez aunque haya
+llegado en varios correos o archivos. Lo que no se puede leer se avisa y se salta.
+
+Escribe notas.csv (para una hoja de cálculo) y notas.html (la tabla y un
+gráfico de los fallos) en la carpeta actual, o en la de --salida, que se crea si
+no existe. Con --lista escribe además moodle.csv (para importar las notas en
+Moodle) y xapi.json (declaraciones xAPI de cada hoja corregida).
+
+Opciones:
+  -o, --salida CARPETA     carpeta donde escribir los archivos
+  -l, --lista CLASE.csv    lista de la clase: alumno, grupo y correo o número
+                           de ID, con los nombres de las columnas en la
+                           primera línea
+  -p, --plataforma URL     dirección de la plataforma del centro, para xapi.json
+                           cuando la lista da números de ID
+  -h, --help               muestra esta ayuda y termina
+  -v, --version            muestra la versión y termina
+
+Más detalles en la guía para el profesorado:
+  %1
+</source>
+        <translation>Reuneix en una taula de la classe els resultats que l&apos;alumnat envia per correu
+des de Revadiz Ivuvode.
+
+  revadiz-notas [OPCIONS] ENTRADA...
+
+Cada ENTRADA és un correu desat (.eml, també el revadiz-resultados.eml que
+alguns programes de correu duen adjunt), un fitxer mbox com els que desa
+Thunderbird (per exemple, Inbox), un registre resultados.csv, un result.txt o
+una carpeta, que es recorre sencera. Cada resultat compta una vegada encara que
+hagi arribat en diversos correus o fitxers. El que no es pot llegir s&apos;avisa i se
+salta.
+
+Escriu notas.csv (per a un full de càlcul) i notas.html (la taula i un gràfic
+dels errors) a la carpeta actual, o a la de --salida, que es crea si no existeix.
+Amb --lista escriu a més moodle.csv (per importar les notes a Moodle) i
+xapi.json (declaracions xAPI de cada full corregit).
+
+Opcions:
+  -o, --salida CARPETA     carpeta on escriure els fitxers
+  -l, --lista CLASSE.csv   llista de la classe: alumne, grup i correu o número
+                           d&apos;ID, amb els noms de les columnes a la primera
+                           línia
+  -p, --plataforma URL     adreça de la plataforma del centre, per a xapi.json
+                           quan la llista dona números d&apos;ID
+  -h, --help               mostra aquesta ajuda i surt
+  -v, --version            mostra la versió i surt
+
+Més detalls a la guia per al professorat:
+  %1
+</translation>
+    </message>
+    <message>
+        <source>No se puede crear la carpeta &quot;%1&quot;.</source>
+        <translation>No es pot crear la carpeta «%1».</translation>
+    </message>
+    <message>
+        <source>uso: revadiz-notas [-o CARPETA] [--lista CLASE.csv] ENTRADA... (--help para más)</source>
+        <translation>ús: revadiz-notas [-o CARPETA] [--lista CLASSE.csv] ENTRADA... (--help per a més)</translation>
+    </message>
+</context>
+<context>
+    <name>RevadizSheet</name>
+    <message>
+        <source>Crea una hoja de ejercicios de Revadiz Ivuvode a partir de modelos de texto o
+de modelos 3D (STL u OBJ).
+
+  revadiz-sheet [OPCIONES] MODELO CARPETA
+  revadiz-sheet [OPCIONES] MODELO1 MODELO2 CARPETA
+
+Escribe NOMBRE.bmp (las doce vistas), NOMBREA.bmp y NOMBREB.bmp (los dibujos)
+en CARPETA, que se crea si no existe. El primer objeto va a la primera cruz
+(sistema europeo) y al dibujo A; el segundo, a la segunda cruz (sistema
+americano) y al dibujo B. Un archivo puede llevar los dos objetos separados
+por una línea &quot;segundo objeto&quot;. Los modelos se leen en UTF-8; uno que no lo
+esté se lee como Latin-1 (Windows-1252), con un aviso.
+
+Un archivo .stl (binario o ASCII) u .obj es un objeto exportado por un
+programa de CAD: una superficie cerrada de 2000000 triángulos como mucho, Z
+hacia arriba y la cara de delante hacia -Y. Se escala para llenar los
+cuadros; se dibujan las aristas donde las caras se doblan más de 30 grados y
+el contorno de las superficies curvas en cada vista.
+
+Una hoja lleva dos objetos: con uno solo, la segunda cruz lo mostraría girado
+un cuarto de vuelta y repetiría vistas de la primera.
+
+Opciones:
+  --nombre NOMBRE  nombre de la hoja (por defecto, el del primer modelo); sin
+                   &quot;/&quot; ni &quot;\&quot;: la hoja se escribe siempre en CARPETA
+  --estricto       trata las vistas idénticas como error
+  --un-objeto      admite una hoja de un solo objeto, avisando de las vistas
+                   repetidas (con --estricto no se escribe)
+  --pdf            escribe también NOMBRE.pdf, una ficha para imprimir en A4:
+                   los dibujos y las cruces vacías para el alumnado y, en la
+                   segunda página, las soluciones
+  -h, --help       muestra esta ayuda y termina
+  -v, --version    muestra la versión y termina
+
+Estado de salida:
+  0  la hoja se ha escrito
+  1  un modelo tiene un error o no se puede leer, o la hoja no se ha podido
+     escribir
+  2  la orden no es válida: faltan o sobran argumentos, o no valen una opción
+     o el nombre de la hoja
+
+El formato de los modelos se explica en la guía para el profesorado:
+  %1
+</source>
+        <translation>Crea un full d&apos;exercicis de Revadiz Ivuvode a partir de models de text o de
+models 3D (STL o OBJ).
+
+  revadiz-sheet [OPCIONS] MODEL CARPETA
+  revadiz-sheet [OPCIONS] MODEL1 MODEL2 CARPETA
+
+Escriu NOM.bmp (les dotze vistes), NOMA.bmp i NOMB.bmp (els dibuixos) a
+CARPETA, que es crea si no existeix. El primer objecte va a la primera creu
+(sistema europeu) i al dibuix A; el segon, a la segona creu (sistema americà) i
+al dibuix B. Un fitxer pot dur els dos objectes separats per una línia
+&quot;segundo objeto&quot;. Els models es llegeixen en UTF-8; un que no ho sigui es
+llegeix com a Latin-1 (Windows-1252), amb un avís.
+
+Un fitxer .stl (binari o ASCII) o .obj és un objecte exportat per un programa
+de CAD: una superfície tancada de 2000000 triangles com a màxim, Z cap amunt i
+la cara del davant cap a -Y. S&apos;escala per omplir els quadres; es dibuixen les
+arestes on les cares es dobleguen més de 30 graus i el contorn de les
+superfícies corbes a cada vista.
+
+Un full duu dos objectes: amb un de sol, la segona creu el mostraria girat un
+quart de volta i repetiria vistes de la primera.
+
+Opcions:
+  --nombre NOM     nom del full (per defecte, el del primer model); sense &quot;/&quot;
+                   ni &quot;\&quot;: el full s&apos;escriu sempre a CARPETA
+  --estricto       tracta les vistes idèntiques com a error
+  --un-objeto      admet un full d&apos;un sol objecte, avisant de les vistes
+                   repetides (amb --estricto no s&apos;escriu)
+  --pdf            escriu també NOM.pdf, una fitxa per imprimir en A4: els
+                   dibuixos i les creus buides per a l&apos;alumnat i, a la segona
+                   pàgina, les solucions
+  -h, --help       mostra aquesta ajuda i surt
+  -v, --version    mostra la versió i surt
+
+Estat de sortida:
+  0  s&apos;ha escrit el full
+  1  un model té un error o no es pot llegir, o no s&apos;ha pogut escriure el full
+  2  l&apos;ordre no és vàlida: falten o sobren arguments, o no valen una opció o el
+     nom del full
+
+El format dels models s&apos;explica a la guia per al professorat:
+  %1
+</translation>
+    </message>
+    <message>
+        <source>uso: revadiz-sheet [--nombre NOMBRE] [--estricto] [--un-objeto] [--pdf] MODELO [MODELO2] CARPETA (--help para más)</source>
+        <translation>ús: revadiz-sheet [--nombre NOM] [--estricto] [--un-objeto] [--pdf] MODEL [MODEL2] CARPETA (--help per a més)</translation>
+    </message>
+    <message>
+        <source>no puede estar vacío</source>
+        <translation>no pot ser buit</translation>
+    </message>
+    <message>
+        <source>no puede ser «.» ni «..»</source>
+        <translation>no pot ser «.» ni «..»</translation>
+    </message>
+    <message>
+        <source>no puede llevar «/» ni «\»: la hoja se escribe siempre en la carpeta de salida, con un nombre sin ruta</source>
+        <translation>no pot dur «/» ni «\»: el full s&apos;escriu sempre a la carpeta de sortida, amb un nom sense camí</translation>
+    </message>
+    <message>
+        <source>no puede llevar caracteres de control</source>
+        <translation>no pot dur caràcters de control</translation>
+    </message>
+    <message>
+        <source>%1: no se puede leer: %2</source>
+        <translation>%1: no es pot llegir: %2</translation>
+    </message>
+    <message>
+        <source>%1: pasa de %2 MB; %3</source>
+        <translation>%1: passa de %2 MB; %3</translation>
+    </message>
+    <message>
+        <source>es demasiado grande para un modelo 3D de clase</source>
+        <translation>és massa gran per a un model 3D de classe</translation>
+    </message>
+    <message>
+        <source>un modelo ocupa unos pocos cientos de bytes</source>
+        <translation>un model ocupa uns pocs centenars de bytes</translation>
+    </message>
+    <message>
+        <source>aviso: %1 no está en UTF-8; se ha leído como Latin-1 (Windows-1252)</source>
+        <translation>avís: %1 no és en UTF-8; s&apos;ha llegit com a Latin-1 (Windows-1252)</translation>
+    </message>
+    <message>
+        <source>--nombre necesita un valor, y las demás opciones no llevan ninguno</source>
+        <translation>--nombre necessita un valor, i les altres opcions no en duen cap</translation>
+    </message>
+    <message>
+        <source>opción desconocida: %1</source>
+        <translation>opció desconeguda: %1</translation>
+    </message>
+    <message>
+        <source>faltan el modelo y la carpeta</source>
+        <translation>falten el model i la carpeta</translation>
+    </message>
+    <message>
+        <source>falta la carpeta de salida</source>
+        <translation>falta la carpeta de sortida</translation>
+    </message>
+    <message>
+        <source>sobran argumentos</source>
+        <translation>sobren arguments</translation>
+    </message>
+    <message>
+        <source>--nombre: el nombre de la hoja %1</source>
+        <translation>--nombre: el nom del full %1</translation>
+    </message>
+    <message>
+        <source>%1: el nombre de la hoja, tomado de este archivo, %2; dé otro con --nombre</source>
+        <translation>%1: el nom del full, pres d&apos;aquest fitxer, %2; doneu-ne un altre amb --nombre</translation>
+    </message>
+    <message>
+        <source>%1 y %2 llevan %3 objetos entre los dos; una hoja lleva uno o dos</source>
+        <translation>%1 i %2 duen %3 objectes entre tots dos; un full en duu un o dos</translation>
+    </message>
+    <message>
+        <source>%1: la hoja tendría un solo objeto, y sus dos cruces repetirían las mismas vistas (la segunda, el objeto girado un cuarto de vuelta): el alumnado no podría distinguirlas.
+Dé un segundo objeto, en otro archivo o tras una línea «segundo objeto» en este, o use --un-objeto si quiere la hoja así.</source>
+        <translation>%1: el full tindria un sol objecte, i les dues creus repetirien les mateixes vistes (la segona, l&apos;objecte girat un quart de volta): l&apos;alumnat no les podria distingir.
+Doneu un segon objecte, en un altre fitxer o després d&apos;una línia «segundo objeto» en aquest, o feu servir --un-objeto si voleu el full així.</translation>
+    </message>
+    <message>
+        <source>los dos objetos son iguales y están en la misma posición: sus vistas se repetirían en las dos cruces</source>
+        <translation>els dos objectes són iguals i estan en la mateixa posició: les seves vistes es repetirien a les dues creus</translation>
+    </message>
+    <message>
+        <source>el objeto es igual tras un cuarto de vuelta: dé un segundo objeto distinto</source>
+        <translation>l&apos;objecte és igual després d&apos;un quart de volta: doneu un segon objecte diferent</translation>
+    </message>
+    <message>
+        <source>aviso: las vistas %1 y %2 son idénticas; el alumno no podrá distinguirlas</source>
+        <translation>avís: les vistes %1 i %2 són idèntiques; l&apos;alumne no les podrà distingir</translation>
     </message>
 </context>
 <context>
@@ -193,6 +520,252 @@ L&apos;informe s&apos;ha desat a %2</translation>
     <message>
         <source>Archivos de 12 imágenes (*.BMP)</source>
         <translation>Fitxers de 12 imatges (*.BMP)</translation>
+    </message>
+</context>
+<context>
+    <name>SheetPlaces</name>
+    <message>
+        <source>Hojas de la clase</source>
+        <translation>Fulls de la classe</translation>
+    </message>
+    <message>
+        <source>Hojas propias</source>
+        <translation>Fulls propis</translation>
+    </message>
+    <message>
+        <source>Biblioteca</source>
+        <translation>Biblioteca</translation>
+    </message>
+    <message>
+        <source>Hojas de %1</source>
+        <extracomment>%1 is a folder of the system&apos;s data, such as /usr/local/share</extracomment>
+        <translation>Fulls de %1</translation>
+    </message>
+</context>
+<context>
+    <name>SheetText</name>
+    <message>
+        <source>un espacio</source>
+        <translation>un espai</translation>
+    </message>
+    <message>
+        <source>un tabulador</source>
+        <translation>un tabulador</translation>
+    </message>
+    <message>
+        <source>el carácter de control U+%1</source>
+        <translation>el caràcter de control U+%1</translation>
+    </message>
+    <message>
+        <source>el objeto</source>
+        <translation>l&apos;objecte</translation>
+    </message>
+    <message>
+        <source>el primer objeto</source>
+        <translation>el primer objecte</translation>
+    </message>
+    <message>
+        <source>el segundo objeto</source>
+        <translation>el segon objecte</translation>
+    </message>
+    <message>
+        <source>hay más de %1 capas</source>
+        <translation>hi ha més de %1 capes</translation>
+    </message>
+    <message>
+        <source>esta capa tiene más de %1 filas</source>
+        <translation>aquesta capa té més de %1 files</translation>
+    </message>
+    <message>
+        <source>esta fila tiene más de %1 celdas</source>
+        <translation>aquesta fila té més de %1 cel·les</translation>
+    </message>
+    <message>
+        <source>falta «:» tras «%1»: escriba «%1: %2»</source>
+        <translation>falta «:» després de «%1»: escriviu «%1: %2»</translation>
+    </message>
+    <message>
+        <source>nombre del objeto</source>
+        <translation>nom de l&apos;objecte</translation>
+    </message>
+    <message>
+        <source>%1 no es una celda; las celdas son X (cubo), . (vacía) y &gt; &lt; v ^ (cuñas)</source>
+        <translation>%1 no és una cel·la; les cel·les són X (cub), . (buida) i &gt; &lt; v ^ (tascons)</translation>
+    </message>
+    <message>
+        <source>%1 no es una fila de celdas ni una palabra clave; se esperaba una fila de celdas (X . &gt; &lt; v ^), «capa», «título: …», «segundo objeto» o un comentario que empiece por «#»</source>
+        <translation>%1 no és una fila de cel·les ni una paraula clau; s&apos;esperava una fila de cel·les (X . &gt; &lt; v ^), «capa», «título: …», «segundo objeto» o un comentari que comenci per «#»</translation>
+    </message>
+    <message>
+        <source>el archivo no es de texto: tiene bytes nulos (¿está guardado en UTF-16?); guárdelo como UTF-8</source>
+        <translation>el fitxer no és de text: té bytes nuls (està desat en UTF-16?); deseu-lo com a UTF-8</translation>
+    </message>
+    <message>
+        <source>otra línea «segundo objeto»: una hoja lleva uno o dos objetos, y el segundo ya empieza en la línea %1</source>
+        <translation>una altra línia «segundo objeto»: un full duu un o dos objectes, i el segon ja comença a la línia %1</translation>
+    </message>
+    <message>
+        <source>el primer objeto está vacío: no hay ninguna fila de celdas antes de «segundo objeto»</source>
+        <translation>el primer objecte és buit: no hi ha cap fila de cel·les abans de «segundo objeto»</translation>
+    </message>
+    <message>
+        <source>el archivo está vacío</source>
+        <translation>el fitxer és buit</translation>
+    </message>
+    <message>
+        <source>el archivo acaba sin ninguna fila de celdas (X . &gt; &lt; v ^)</source>
+        <translation>el fitxer acaba sense cap fila de cel·les (X . &gt; &lt; v ^)</translation>
+    </message>
+    <message>
+        <source>el segundo objeto está vacío: no hay ninguna fila de celdas después de «segundo objeto»</source>
+        <translation>el segon objecte és buit: no hi ha cap fila de cel·les després de «segundo objeto»</translation>
+    </message>
+    <message>
+        <source>esta capa tiene %1 y la primera tiene %2</source>
+        <translation>aquesta capa té %1 i la primera en té %2</translation>
+    </message>
+    <message>
+        <source>fila</source>
+        <translation>fila</translation>
+    </message>
+    <message>
+        <source>filas</source>
+        <translation>files</translation>
+    </message>
+    <message>
+        <source>esta fila tiene %1 y la primera tiene %2</source>
+        <translation>aquesta fila té %1 i la primera en té %2</translation>
+    </message>
+    <message>
+        <source>celda</source>
+        <translation>cel·la</translation>
+    </message>
+    <message>
+        <source>celdas</source>
+        <translation>cel·les</translation>
+    </message>
+    <message>
+        <source>%1 está vacío: todas sus celdas son «.»</source>
+        <translation>%1 és buit: totes les cel·les són «.»</translation>
+    </message>
+    <message>
+        <source>%1 mide %2 celdas; en un cuadro de 100 píxeles caben como mucho %3 a una escala legible</source>
+        <translation>%1 fa %2 cel·les; en un quadre de 100 píxels n&apos;hi caben com a màxim %3 a una escala llegible</translation>
+    </message>
+    <message>
+        <source>aquí solo cabe un objeto, sin «segundo objeto»</source>
+        <translation>aquí només hi cap un objecte, sense «segundo objeto»</translation>
+    </message>
+    <message>
+        <source>el modelo es demasiado grande: más de %1 triángulos</source>
+        <translation>el model és massa gran: més de %1 triangles</translation>
+    </message>
+    <message>
+        <source>%1 no es un número</source>
+        <translation>%1 no és un nombre</translation>
+    </message>
+    <message>
+        <source>%1 no es un número finito</source>
+        <translation>%1 no és un nombre finit</translation>
+    </message>
+    <message>
+        <source>faltan coordenadas: se esperan x, y y z</source>
+        <translation>falten coordenades: s&apos;esperen x, y i z</translation>
+    </message>
+    <message>
+        <source>sobran datos tras las tres coordenadas</source>
+        <translation>sobren dades després de les tres coordenades</translation>
+    </message>
+    <message>
+        <source>la cara tiene %1 vértices; en STL cada cara tiene 3</source>
+        <translation>la cara té %1 vèrtexs; en STL cada cara en té 3</translation>
+    </message>
+    <message>
+        <source>%1 no es una palabra de STL</source>
+        <translation>%1 no és una paraula d&apos;STL</translation>
+    </message>
+    <message>
+        <source>el triángulo %1 tiene una coordenada que no es un número finito (NaN o infinito)</source>
+        <translation>el triangle %1 té una coordenada que no és un nombre finit (NaN o infinit)</translation>
+    </message>
+    <message>
+        <source>no es un STL: ni empieza por «solid» ni llega a los 84 bytes de la cabecera de un STL binario</source>
+        <translation>no és un STL: ni comença per «solid» ni arriba als 84 bytes de la capçalera d&apos;un STL binari</translation>
+    </message>
+    <message>
+        <source>STL binario cortado o dañado: la cabecera anuncia %1 triángulos (%2 bytes) y el archivo tiene %3 bytes</source>
+        <translation>STL binari tallat o malmès: la capçalera anuncia %1 triangles (%2 bytes) i el fitxer té %3 bytes</translation>
+    </message>
+    <message>
+        <source>%1 no es un número de vértice</source>
+        <translation>%1 no és un número de vèrtex</translation>
+    </message>
+    <message>
+        <source>la cara usa el vértice %1 y hay %2: los índices van del 1 al último vértice escrito antes, o del -1 hacia atrás</source>
+        <translation>la cara fa servir el vèrtex %1 i n&apos;hi ha %2: els índexs van de l&apos;1 a l&apos;últim vèrtex escrit abans, o del -1 cap enrere</translation>
+    </message>
+    <message>
+        <source>una cara necesita al menos 3 vértices</source>
+        <translation>una cara necessita almenys 3 vèrtexs</translation>
+    </message>
+    <message>
+        <source>el modelo es degenerado: todos sus vértices están en el mismo punto</source>
+        <translation>el model és degenerat: tots els vèrtexs són al mateix punt</translation>
+    </message>
+    <message>
+        <source>el modelo es degenerado: todos sus triángulos son de área nula</source>
+        <translation>el model és degenerat: tots els triangles tenen àrea nul·la</translation>
+    </message>
+    <message>
+        <source>%1 y %2</source>
+        <translation>%1 i %2</translation>
+    </message>
+    <message>
+        <source>la malla no está cerrada: la arista entre %1 es de %2, y en un sólido cada arista es de 2 triángulos exactamente</source>
+        <translation>la malla no és tancada: l&apos;aresta entre %1 és de %2, i en un sòlid cada aresta és de 2 triangles exactament</translation>
+    </message>
+    <message>
+        <source>un solo triángulo</source>
+        <translation>un sol triangle</translation>
+    </message>
+    <message>
+        <source>%1 triángulos</source>
+        <translation>%1 triangles</translation>
+    </message>
+    <message>
+        <source>las caras no están orientadas de forma coherente: los dos triángulos de la arista entre %1 la recorren en el mismo sentido</source>
+        <translation>les cares no estan orientades de manera coherent: els dos triangles de l&apos;aresta entre %1 la recorren en el mateix sentit</translation>
+    </message>
+    <message>
+        <source>el modelo está vacío: no tiene ningún triángulo</source>
+        <translation>el model és buit: no té cap triangle</translation>
+    </message>
+    <message>
+        <source>el modelo es degenerado: no encierra ningún volumen</source>
+        <translation>el model és degenerat: no tanca cap volum</translation>
+    </message>
+    <message>
+        <source>línea %1: %2</source>
+        <translation>línia %1: %2</translation>
+    </message>
+    <message>
+        <source>línea %1, columna %2: %3</source>
+        <translation>línia %1, columna %2: %3</translation>
+    </message>
+    <message>
+        <source>no se puede codificar %1 como BMP</source>
+        <translation>no es pot codificar %1 com a BMP</translation>
+    </message>
+    <message>
+        <source>no se puede crear la carpeta %1: %2</source>
+        <translation>no es pot crear la carpeta %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarPlaces</name>
+    <message>
+        <source>Catálogo de la biblioteca de hojas</source>
+        <translation>Catàleg de la biblioteca de fulls</translation>
     </message>
 </context>
 <context>

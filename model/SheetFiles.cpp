@@ -14,7 +14,9 @@ QString resultsFilePath() {
 }
 
 QString userDataFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    // Named apart from the program: the editor, a program of its own name, shares the folder.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/revadiz-ivuvode");
 }
 
 QString recordFilePath() {
@@ -44,7 +46,8 @@ QString libraryFolder() {
 }
 
 QString teachersGuide() {
-    return besideProgram(QStringLiteral(REVADIZ_GUIDE_FROM_BINDIR), QStringLiteral("GUIA.md"));
+    return besideProgram(QStringLiteral(REVADIZ_GUIDE_FROM_BINDIR),
+                         QStringLiteral("ayuda/index.html"));
 }
 
 QString companionPath(const QString& sheetPath, char letter) {

@@ -7,7 +7,8 @@ namespace SheetFiles {
 
 // result.txt in the home folder, where "Enviar" writes the report.
 QString resultsFilePath();
-// The program's folder of the user's data: the teachers' own sheets and the results record.
+// The programs' folder of the user's data, ~/.local/share/revadiz-ivuvode: the teachers' own
+// sheets and the results record.
 QString userDataFolder();
 // The results record, resultados.csv, in that folder.
 QString recordFilePath();
@@ -16,7 +17,7 @@ QString outgoingFolder(const QString& run);
 // The folder of the sheets that come with the program, installed or in the build tree; empty
 // when there is none.
 QString libraryFolder();
-// The teachers' guide to making sheets, installed or in the build tree; the installed place when
+// The teachers' guide as a web page, installed or in the build tree; the installed place when
 // neither exists.
 QString teachersGuide();
 // Where teachers keep sheets of their own: "hojas-propias" in the program's folder of the

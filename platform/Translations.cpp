@@ -3,6 +3,7 @@
 #include "model/SheetFiles.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -10,12 +11,6 @@ namespace {
 
 const QString kSourceLanguage = QStringLiteral("es");
 const QString kTranslatorName = QStringLiteral("RevadizTranslator");
-
-// The language is taken from the locale's language alone: a language list in the environment
-// (LANGUAGE=es:en) must not turn a Spanish desktop English.
-QString languageCode(const QLocale& locale) {
-    return QLocale::languageToCode(locale.language());
-}
 
 bool installCatalogue(const QString& fileName, const QString& folder) {
     auto* translator = new QTranslator(QCoreApplication::instance());
@@ -30,6 +25,15 @@ bool installCatalogue(const QString& fileName, const QString& folder) {
     return true;
 }
 
+void installQt(const QString& language, const QString& folder) {
+    const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (installCatalogue(QStringLiteral("qtbase_") + language, qtFolder))
+        return;
+    // Installed last, ours is asked first; what it lacks comes in Spanish rather than English.
+    installCatalogue(QStringLiteral("qtbase_") + kSourceLanguage, qtFolder);
+    installCatalogue(QStringLiteral("revadiz-qt_") + language, folder);
+}
+
 } // namespace
 
 namespace Translations {
@@ -39,15 +43,33 @@ QString folder() {
                                      QStringLiteral("translations"));
 }
 
-void install(const QLocale& locale, const QString& folder, const QString& catalogue) {
+QString chosenLanguage(const QStringList& languages, const QString& folder,
+                       const QString& catalogue) {
+    for (const QString& name : languages) {
+        const QLocale::Language language = QLocale(name).language();
+        if (language == QLocale::C || language == QLocale::AnyLanguage)
+            continue;
+        const QString code = QLocale::languageToCode(language);
+        if (code == kSourceLanguage ||
+            QFileInfo::exists(folder + QLatin1Char('/') + catalogue + QLatin1Char('_') + code +
+                              QStringLiteral(".qm")))
+            return code;
+    }
+    return kSourceLanguage;
+}
+
+void install(const QStringList& languages, const QString& folder, const QString& catalogue) {
     // Deleting a translator takes it out of the application.
     qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>(
         kTranslatorName, Qt::FindDirectChildrenOnly));
-    const QString language = languageCode(locale);
-    const bool ours = installCatalogue(catalogue + QLatin1Char('_') + language, folder);
-    const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    if (!ours || !installCatalogue(QStringLiteral("qtbase_") + language, qtFolder))
-        installCatalogue(QStringLiteral("qtbase_") + kSourceLanguage, qtFolder);
+    const QString language = chosenLanguage(languages, folder, catalogue);
+    if (language != kSourceLanguage)
+        installCatalogue(catalogue + QLatin1Char('_') + language, folder);
+    installQt(language, folder);
+}
+
+void install(const QLocale& locale, const QString& folder, const QString& catalogue) {
+    install(locale.uiLanguages(), folder, catalogue);
 }
 
 } // namespace Translations

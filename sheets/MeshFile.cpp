@@ -1,6 +1,7 @@
 #include "MeshFile.h"
 
 #include "ModelError.h"
+#include "SheetText.h"
 #include "SolidModel.h"
 
 #include <QFileInfo>
@@ -28,7 +29,7 @@ QString quoted(std::string_view text) {
 
 void checkCount(qint64 triangles) {
     if (triangles > MeshFile::MaxTriangles)
-        fail(0, QStringLiteral("el modelo es demasiado grande: más de %1 triángulos")
+        fail(0, SheetText::tr("el modelo es demasiado grande: más de %1 triángulos")
                     .arg(MeshFile::MaxTriangles));
 }
 
@@ -67,15 +68,15 @@ double numberAt(std::string_view word, int line) {
     double value = 0;
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (error != std::errc() || end != word.data() + word.size())
-        fail(line, QStringLiteral("%1 no es un número").arg(quoted(word)));
+        fail(line, SheetText::tr("%1 no es un número").arg(quoted(word)));
     if (!std::isfinite(value))
-        fail(line, QStringLiteral("%1 no es un número finito").arg(quoted(word)));
+        fail(line, SheetText::tr("%1 no es un número finito").arg(quoted(word)));
     return value;
 }
 
 Vec3 pointAt(const Tokens& words, int line) {
     if (words.size() < 4)
-        fail(line, QStringLiteral("faltan coordenadas: se esperan x, y y z"));
+        fail(line, SheetText::tr("faltan coordenadas: se esperan x, y y z"));
     return {numberAt(words[1], line), numberAt(words[2], line), numberAt(words[3], line)};
 }
 
@@ -91,18 +92,18 @@ std::vector<Corners> readAsciiStl(const QByteArray& bytes) {
         const int line = lines.number();
         if (key == "vertex") {
             if (words.size() > 4)
-                fail(line, QStringLiteral("sobran datos tras las tres coordenadas"));
+                fail(line, SheetText::tr("sobran datos tras las tres coordenadas"));
             loop.push_back(pointAt(words, line));
         } else if (key == "outer") {
             loop.clear();
         } else if (key == "endloop") {
             if (loop.size() != 3)
-                fail(line, QStringLiteral("la cara tiene %1 vértices; en STL cada cara tiene 3")
+                fail(line, SheetText::tr("la cara tiene %1 vértices; en STL cada cara tiene 3")
                                .arg(loop.size()));
             soup.push_back({loop[0], loop[1], loop[2]});
             checkCount(qint64(soup.size()));
         } else if (key != "solid" && key != "facet" && key != "endfacet" && key != "endsolid") {
-            fail(line, QStringLiteral("%1 no es una palabra de STL").arg(quoted(key)));
+            fail(line, SheetText::tr("%1 no es una palabra de STL").arg(quoted(key)));
         }
     }
     return soup;
@@ -133,8 +134,8 @@ std::vector<Corners> readBinaryStl(const QByteArray& bytes, quint32 count) {
         for (std::size_t c = 0; c < 3; ++c) {
             const float x = floatAt(at), y = floatAt(at + 4), z = floatAt(at + 8);
             if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z))
-                fail(0, QStringLiteral("el triángulo %1 tiene una coordenada que no es un número "
-                                       "finito (NaN o infinito)")
+                fail(0, SheetText::tr("el triángulo %1 tiene una coordenada que no es un número "
+                                      "finito (NaN o infinito)")
                             .arg(t + 1));
             corners[c] = {x, y, z};
             at += 12;
@@ -159,10 +160,10 @@ std::vector<Corners> readStl(const QByteArray& bytes) {
     if (unpadded(bytes).starts_with("solid"))
         return readAsciiStl(bytes);
     if (!count)
-        fail(0, QStringLiteral("no es un STL: ni empieza por «solid» ni llega a los 84 bytes de "
-                               "la cabecera de un STL binario"));
-    fail(0, QStringLiteral("STL binario cortado o dañado: la cabecera anuncia %1 triángulos "
-                           "(%2 bytes) y el archivo tiene %3 bytes")
+        fail(0, SheetText::tr("no es un STL: ni empieza por «solid» ni llega a los 84 bytes de "
+                              "la cabecera de un STL binario"));
+    fail(0, SheetText::tr("STL binario cortado o dañado: la cabecera anuncia %1 triángulos "
+                          "(%2 bytes) y el archivo tiene %3 bytes")
                 .arg(*count)
                 .arg(84 + 50 * qint64(*count))
                 .arg(bytes.size()));
@@ -175,11 +176,11 @@ std::size_t objCorner(std::string_view word, std::size_t vertices, int line) {
     long long value = 0;
     const auto [end, error] = std::from_chars(index.data(), index.data() + index.size(), value);
     if (error != std::errc() || end != index.data() + index.size())
-        fail(line, QStringLiteral("%1 no es un número de vértice").arg(quoted(word)));
+        fail(line, SheetText::tr("%1 no es un número de vértice").arg(quoted(word)));
     const long long resolved = value < 0 ? qint64(vertices) + value + 1 : value;
     if (value == 0 || resolved < 1 || resolved > qint64(vertices))
-        fail(line, QStringLiteral("la cara usa el vértice %1 y hay %2: los índices van del 1 al "
-                                  "último vértice escrito antes, o del -1 hacia atrás")
+        fail(line, SheetText::tr("la cara usa el vértice %1 y hay %2: los índices van del 1 al "
+                                 "último vértice escrito antes, o del -1 hacia atrás")
                        .arg(value)
                        .arg(vertices));
     return std::size_t(resolved - 1);
@@ -199,7 +200,7 @@ std::vector<Corners> readObj(const QByteArray& bytes) {
             checkCount(qint64(vertices.size()) / 3);
         } else if (words[0] == "f") {
             if (words.size() < 4)
-                fail(line, QStringLiteral("una cara necesita al menos 3 vértices"));
+                fail(line, SheetText::tr("una cara necesita al menos 3 vértices"));
             // A polygon as a fan of triangles from its first corner.
             const Vec3 first = vertices[objCorner(words[1], vertices.size(), line)];
             Vec3 previous = vertices[objCorner(words[2], vertices.size(), line)];
@@ -256,8 +257,8 @@ Surface welded(const std::vector<Corners>& soup) {
     const Vec3& low = box.low;
     const double size = std::hypot(extent.x, extent.y, extent.z);
     if (size == 0)
-        fail(0, QStringLiteral("el modelo es degenerado: todos sus vértices están en el mismo "
-                               "punto"));
+        fail(0, SheetText::tr("el modelo es degenerado: todos sus vértices están en el mismo "
+                              "punto"));
     const double step = size * 1e-6;
     Surface surface;
     std::unordered_map<Cell, int, CellHash> found;
@@ -278,7 +279,7 @@ Surface welded(const std::vector<Corners>& soup) {
             surface.triangles.push_back(c);
     }
     if (surface.triangles.empty())
-        fail(0, QStringLiteral("el modelo es degenerado: todos sus triángulos son de área nula"));
+        fail(0, SheetText::tr("el modelo es degenerado: todos sus triángulos son de área nula"));
     return surface;
 }
 
@@ -304,18 +305,18 @@ void checkClosed(const Surface& surface) {
         while (j < sides.size() && std::get<0>(sides[j]) == std::get<0>(sides[i]) &&
                std::get<1>(sides[j]) == std::get<1>(sides[i]))
             ++j;
-        const QString edge = QStringLiteral("%1 y %2").arg(
+        const QString edge = SheetText::tr("%1 y %2").arg(
             pointText(surface.points[std::size_t(std::get<0>(sides[i]))]),
             pointText(surface.points[std::size_t(std::get<1>(sides[i]))]));
         if (j - i != 2)
-            fail(0, QStringLiteral("la malla no está cerrada: la arista entre %1 es de %2, y en "
-                                   "un sólido cada arista es de 2 triángulos exactamente")
-                        .arg(edge, j - i == 1 ? QStringLiteral("un solo triángulo")
-                                              : QStringLiteral("%1 triángulos").arg(j - i)));
+            fail(0, SheetText::tr("la malla no está cerrada: la arista entre %1 es de %2, y en "
+                                  "un sólido cada arista es de 2 triángulos exactamente")
+                        .arg(edge, j - i == 1 ? SheetText::tr("un solo triángulo")
+                                              : SheetText::tr("%1 triángulos").arg(j - i)));
         if (std::get<2>(sides[i]) == std::get<2>(sides[i + 1]))
-            fail(0, QStringLiteral("las caras no están orientadas de forma coherente: los dos "
-                                   "triángulos de la arista entre %1 la recorren en el mismo "
-                                   "sentido")
+            fail(0, SheetText::tr("las caras no están orientadas de forma coherente: los dos "
+                                  "triángulos de la arista entre %1 la recorren en el mismo "
+                                  "sentido")
                         .arg(edge));
         i = j;
     }
@@ -347,10 +348,10 @@ std::optional<MeshFile::Format> MeshFile::formatOf(const QString& path) {
 
 Mesh MeshFile::read(const QByteArray& bytes, Format format) {
     if (unpadded(bytes).empty())
-        fail(0, QStringLiteral("el archivo está vacío"));
+        fail(0, SheetText::tr("el archivo está vacío"));
     const std::vector<Corners> soup = format == Format::Stl ? readStl(bytes) : readObj(bytes);
     if (soup.empty())
-        fail(0, QStringLiteral("el modelo está vacío: no tiene ningún triángulo"));
+        fail(0, SheetText::tr("el modelo está vacío: no tiene ningún triángulo"));
     Surface surface = welded(soup);
     checkClosed(surface);
     const double volume = signedVolume(surface);
@@ -360,7 +361,7 @@ Mesh MeshFile::read(const QByteArray& bytes, Format format) {
     const Vec3 extent = box.size();
     const double boxVolume = extent.x * extent.y * extent.z;
     if (boxVolume == 0 || std::abs(volume) <= 1e-9 * boxVolume)
-        fail(0, QStringLiteral("el modelo es degenerado: no encierra ningún volumen"));
+        fail(0, SheetText::tr("el modelo es degenerado: no encierra ningún volumen"));
     if (volume < 0) {
         for (Mesh::Corners& c : surface.triangles)
             std::swap(c[1], c[2]); // turned inside out: outwards again

@@ -3,6 +3,7 @@
 #include "Mesh.h"
 #include "Picture.h"
 #include "Projector.h"
+#include "SheetText.h"
 #include "SolidModel.h"
 
 #include "platform/SafeFile.h"
@@ -110,7 +111,7 @@ SafeFile::Content bmpFile(const QImage& image, const QString& path) {
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "BMP"))
         throw std::runtime_error(
-            QStringLiteral("no se puede codificar %1 como BMP").arg(path).toStdString());
+            SheetText::tr("no se puede codificar %1 como BMP").arg(path).toStdString());
     return {path, bytes};
 }
 
@@ -224,7 +225,7 @@ void SheetMaker::write(const Sheet& sheet, const QString& folder, const QString&
     const QDir dir(folder);
     errno = 0;
     if (!dir.exists() && !QDir().mkpath(folder)) {
-        throw std::runtime_error(QStringLiteral("no se puede crear la carpeta %1: %2")
+        throw std::runtime_error(SheetText::tr("no se puede crear la carpeta %1: %2")
                                      .arg(folder, SafeFile::reason(errno))
                                      .toStdString());
     }

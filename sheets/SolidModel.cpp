@@ -1,6 +1,7 @@
 #include "SolidModel.h"
 
 #include "ModelError.h"
+#include "SheetText.h"
 
 #include "platform/Windows1252.h"
 
@@ -75,11 +76,11 @@ QString quoted(const QString& text) {
 
 QString nameOf(QChar c) {
     if (c == QLatin1Char(' '))
-        return QStringLiteral("un espacio");
+        return SheetText::tr("un espacio");
     if (c == QLatin1Char('\t'))
-        return QStringLiteral("un tabulador");
+        return SheetText::tr("un tabulador");
     if (!c.isPrint()) {
-        return QStringLiteral("el carácter de control U+%1")
+        return SheetText::tr("el carácter de control U+%1")
             .arg(QString::number(c.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0')));
     }
     return QStringLiteral("«%1»").arg(c);
@@ -87,8 +88,8 @@ QString nameOf(QChar c) {
 
 QString objectName(std::size_t index, std::size_t count) {
     if (count == 1)
-        return QStringLiteral("el objeto");
-    return index == 0 ? QStringLiteral("el primer objeto") : QStringLiteral("el segundo objeto");
+        return SheetText::tr("el objeto");
+    return index == 0 ? SheetText::tr("el primer objeto") : SheetText::tr("el segundo objeto");
 }
 
 } // namespace
@@ -120,7 +121,7 @@ void SolidModel::Text::startLayer(int line) {
     if (layers.back().empty())
         return;
     if (int(layers.size()) == MaxWritten)
-        throw ModelError(line, 0, QStringLiteral("hay más de %1 capas").arg(MaxWritten));
+        throw ModelError(line, 0, SheetText::tr("hay más de %1 capas").arg(MaxWritten));
     layers.emplace_back();
 }
 
@@ -128,11 +129,10 @@ void SolidModel::Text::addRow(int line, const QString& written) {
     const int indent = indentOf(written);
     const QString cells = written.trimmed();
     if (int(layers.back().size()) == MaxWritten)
-        throw ModelError(line, 0,
-                         QStringLiteral("esta capa tiene más de %1 filas").arg(MaxWritten));
+        throw ModelError(line, 0, SheetText::tr("esta capa tiene más de %1 filas").arg(MaxWritten));
     if (cells.size() > MaxWritten) {
         throw ModelError(line, indent + MaxWritten + 1,
-                         QStringLiteral("esta fila tiene más de %1 celdas").arg(MaxWritten));
+                         SheetText::tr("esta fila tiene más de %1 celdas").arg(MaxWritten));
     }
     layers.back().push_back(Row{line, indent, cells});
 }
@@ -152,8 +152,8 @@ SolidModel::Line SolidModel::classify(const QString& line, int number) {
             return Line::Title;
         throw ModelError(
             number, indent + int(word.size()) + 1,
-            QStringLiteral("falta «:» tras «%1»: escriba «%1: %2»")
-                .arg(word, rest.isEmpty() ? QStringLiteral("nombre del objeto") : rest));
+            SheetText::tr("falta «:» tras «%1»: escriba «%1: %2»")
+                .arg(word, rest.isEmpty() ? SheetText::tr("nombre del objeto") : rest));
     }
     if (keyword == QStringLiteral("capa"))
         return Line::Layer;
@@ -165,22 +165,22 @@ SolidModel::Line SolidModel::classify(const QString& line, int number) {
     // Mostly cells: a row with a slip in it, shown where it is.
     if (2 * std::count_if(text.begin(), text.end(), isCell) >= text.size()) {
         throw ModelError(number, indent + int(bad - text.begin()) + 1,
-                         QStringLiteral("%1 no es una celda; las celdas son X (cubo), . (vacía) "
-                                        "y > < v ^ (cuñas)")
+                         SheetText::tr("%1 no es una celda; las celdas son X (cubo), . (vacía) "
+                                       "y > < v ^ (cuñas)")
                              .arg(nameOf(*bad)));
     }
     throw ModelError(number, 0,
-                     QStringLiteral("%1 no es una fila de celdas ni una palabra clave; se esperaba "
-                                    "una fila de celdas (X . > < v ^), «capa», «título: …», "
-                                    "«segundo objeto» o un comentario que empiece por «#»")
+                     SheetText::tr("%1 no es una fila de celdas ni una palabra clave; se esperaba "
+                                   "una fila de celdas (X . > < v ^), «capa», «título: …», "
+                                   "«segundo objeto» o un comentario que empiece por «#»")
                          .arg(quoted(text)));
 }
 
 SolidModel::Decoded SolidModel::decode(const QByteArray& bytes) {
     if (bytes.contains('\0')) {
         throw ModelError(0, 0,
-                         QStringLiteral("el archivo no es de texto: tiene bytes nulos (¿está "
-                                        "guardado en UTF-16?); guárdelo como UTF-8"));
+                         SheetText::tr("el archivo no es de texto: tiene bytes nulos (¿está "
+                                       "guardado en UTF-16?); guárdelo como UTF-8"));
     }
     QStringDecoder utf8(QStringConverter::Utf8);
     const QString text = utf8(bytes);
@@ -212,9 +212,9 @@ std::vector<SolidModel::Text> SolidModel::read(const QString& text) {
         case Line::SecondObject:
             if (objects.size() == 2) {
                 throw ModelError(line, 0,
-                                 QStringLiteral("otra línea «segundo objeto»: una hoja lleva uno "
-                                                "o dos objetos, y el segundo ya empieza en la "
-                                                "línea %1")
+                                 SheetText::tr("otra línea «segundo objeto»: una hoja lleva uno "
+                                               "o dos objetos, y el segundo ya empieza en la "
+                                               "línea %1")
                                      .arg(object.start));
             }
             objects.emplace_back().start = line;
@@ -236,19 +236,19 @@ void SolidModel::checkFound(const std::vector<Text>& objects, const QString& tex
     if (objects.front().layers.empty()) {
         if (objects.size() == 2) {
             throw ModelError(objects[1].start, 0,
-                             QStringLiteral("el primer objeto está vacío: no hay ninguna fila de "
-                                            "celdas antes de «segundo objeto»"));
+                             SheetText::tr("el primer objeto está vacío: no hay ninguna fila de "
+                                           "celdas antes de «segundo objeto»"));
         }
         if (text.trimmed().isEmpty())
-            throw ModelError(0, 0, QStringLiteral("el archivo está vacío"));
+            throw ModelError(0, 0, SheetText::tr("el archivo está vacío"));
         throw ModelError(lines, 0,
-                         QStringLiteral("el archivo acaba sin ninguna fila de celdas "
-                                        "(X . > < v ^)"));
+                         SheetText::tr("el archivo acaba sin ninguna fila de celdas "
+                                       "(X . > < v ^)"));
     }
     if (objects.back().layers.empty()) {
         throw ModelError(objects.back().start, 0,
-                         QStringLiteral("el segundo objeto está vacío: no hay ninguna fila de "
-                                        "celdas después de «segundo objeto»"));
+                         SheetText::tr("el segundo objeto está vacío: no hay ninguna fila de "
+                                       "celdas después de «segundo objeto»"));
     }
 }
 
@@ -258,17 +258,17 @@ void SolidModel::checkShape(const Text& text) {
     for (const auto& layer : text.layers) {
         if (int(layer.size()) != depth) {
             throw ModelError(layer.front().line, 0,
-                             QStringLiteral("esta capa tiene %1 y la primera tiene %2")
-                                 .arg(counted(qsizetype(layer.size()), QStringLiteral("fila"),
-                                              QStringLiteral("filas")))
+                             SheetText::tr("esta capa tiene %1 y la primera tiene %2")
+                                 .arg(counted(qsizetype(layer.size()), SheetText::tr("fila"),
+                                              SheetText::tr("filas")))
                                  .arg(depth));
         }
         for (const Row& row : layer) {
             if (int(row.text.size()) != width) {
                 throw ModelError(row.line, row.indent + std::min(int(row.text.size()), width) + 1,
-                                 QStringLiteral("esta fila tiene %1 y la primera tiene %2")
-                                     .arg(counted(row.text.size(), QStringLiteral("celda"),
-                                                  QStringLiteral("celdas")))
+                                 SheetText::tr("esta fila tiene %1 y la primera tiene %2")
+                                     .arg(counted(row.text.size(), SheetText::tr("celda"),
+                                                  SheetText::tr("celdas")))
                                      .arg(width));
             }
         }
@@ -297,7 +297,7 @@ SolidModel SolidModel::fill(const Text& text, const QString& name) {
     }
     if (!any) {
         throw ModelError(text.layers.front().front().line, 0,
-                         QStringLiteral("%1 está vacío: todas sus celdas son «.»").arg(name));
+                         SheetText::tr("%1 está vacío: todas sus celdas son «.»").arg(name));
     }
     return model;
 }
@@ -306,8 +306,8 @@ void SolidModel::checkSize(int line, const QString& name) const {
     const int largest = std::max({sizeX_, sizeY_, sizeZ_});
     if (largest > MaxSize) {
         throw ModelError(line, 0,
-                         QStringLiteral("%1 mide %2 celdas; en un cuadro de 100 píxeles caben "
-                                        "como mucho %3 a una escala legible")
+                         SheetText::tr("%1 mide %2 celdas; en un cuadro de 100 píxeles caben "
+                                       "como mucho %3 a una escala legible")
                              .arg(name)
                              .arg(largest)
                              .arg(MaxSize));
@@ -325,7 +325,7 @@ SolidModel SolidModel::parse(const QString& text) {
     const std::vector<Text> objects = read(text);
     if (objects.size() > 1) {
         throw ModelError(objects[1].start, 0,
-                         QStringLiteral("aquí solo cabe un objeto, sin «segundo objeto»"));
+                         SheetText::tr("aquí solo cabe un objeto, sin «segundo objeto»"));
     }
     return build(objects.front(), objectName(0, 1));
 }

@@ -2,6 +2,7 @@
 #include "editor/EditorWindow.h"
 #include "editor/PreviewMemory.h"
 #include "model/ProgramInfo.h"
+#include "model/SchoolSettings.h"
 #include "model/SheetFiles.h"
 #include "platform/Artwork.h"
 #include "platform/Translations.h"
@@ -16,7 +17,8 @@
 namespace {
 
 QString helpText() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "EditorCommandLine",
                "Uso: revadiz-editor [OPCIÓN] [MODELO.txt]\n"
                "Editor de modelos de bloques de Revadiz Ivuvode: se pinta cada objeto capa a\n"
                "capa, se ven al lado los dos dibujos y las doce vistas tal como las verá el\n"
@@ -27,8 +29,9 @@ QString helpText() {
                "  -v, --version  muestra la versión y termina\n"
                "\n"
                "Las hojas se guardan por defecto en %1\n"
-               "Guía para el profesorado (formato de los modelos): %2\n")
-        .arg(SheetFiles::teachersFolder(), SheetFiles::teachersGuide());
+               "Guía para el profesorado (formato de los modelos): %2\n"
+               "Ajustes del centro (carpeta de la clase): %3\n")
+        .arg(SheetFiles::teachersFolder(), SheetFiles::teachersGuide(), SchoolSettings::fileName());
 }
 
 bool asks(int argc, char** argv, const char* shortName, const char* longName) {
@@ -40,8 +43,9 @@ bool asks(int argc, char** argv, const char* shortName, const char* longName) {
 }
 
 void setNames() {
-    // The pupil's program's name: both keep the teachers' sheets in the same folder of data.
-    QCoreApplication::setApplicationName(QStringLiteral("revadiz-ivuvode"));
+    // A name of its own, which also names its windows' class: a dock must not take the editor's
+    // windows for the pupil's program. The folder of data is the pupil's program's all the same.
+    QCoreApplication::setApplicationName(QStringLiteral("revadiz-editor"));
 }
 
 } // namespace
@@ -52,6 +56,8 @@ int main(int argc, char** argv) {
         // Core only: it needs no display.
         const QCoreApplication core(argc, argv);
         setNames();
+        Translations::install(QLocale::system(), Translations::folder(),
+                              QStringLiteral("revadiz-editor"));
         std::fputs(qPrintable(help ? helpText()
                                    : ProgramInfo::versionText(QStringLiteral("revadiz-editor"))),
                    stdout);

@@ -3,6 +3,7 @@
 #include "model/SheetFiles.h"
 #include "platform/AppError.h"
 #include "platform/SafeFile.h"
+#include "platform/Translations.h"
 #include "results/ClassBook.h"
 #include "results/ClassGrades.h"
 #include "results/ClassList.h"
@@ -27,8 +28,13 @@ const QString PageName = QStringLiteral("notas.html");
 const QString MoodleName = QStringLiteral("moodle.csv");
 const QString XapiName = QStringLiteral("xapi.json");
 
+// The tool's texts, in the catalogue of the user's language.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(RevadizNotas)
+};
+
 QString helpText() {
-    return QStringLiteral(
+    return Texts::tr(
                "Reúne en una tabla de la clase los resultados que el alumnado envía por correo\n"
                "desde Revadiz Ivuvode.\n"
                "\n"
@@ -70,7 +76,7 @@ void say(const QString& text) {
 }
 
 void warn(const QString& text) {
-    say(QStringLiteral("aviso: ") + text);
+    say(Texts::tr("aviso: ") + text);
 }
 
 // Names sort as the teacher's language sorts them; Spanish when the system names none.
@@ -154,7 +160,7 @@ int writeTables(const Options& options, const ClassBook& book,
     try {
         if (!options.out.exists() && !QDir().mkpath(options.out.path()))
             throw AppError(
-                QStringLiteral("No se puede crear la carpeta \"%1\".").arg(options.out.path()));
+                Texts::tr("No se puede crear la carpeta \"%1\".").arg(options.out.path()));
         SafeFile::writeAll(files);
     } catch (const AppError& error) {
         say(error.message());
@@ -182,7 +188,7 @@ int run(const Options& options) {
     for (const QString& input : options.inputs)
         collector.read(input);
     if (book.isEmpty()) {
-        say(QStringLiteral("no se ha encontrado ningún resultado; no se escribe nada"));
+        say(Texts::tr("no se ha encontrado ningún resultado; no se escribe nada"));
         return 1;
     }
     return writeTables(options, book, list);
@@ -193,6 +199,7 @@ int run(const Options& options) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("revadiz-notas"));
+    Translations::install(QLocale::system());
     // The options are described in helpText(): QCommandLineParser's own help is in English.
     QCommandLineParser parser;
     const QCommandLineOption outOption(QStringList{QStringLiteral("o"), QStringLiteral("salida")},
@@ -206,8 +213,8 @@ int main(int argc, char** argv) {
     const QCommandLineOption versionOption(
         QStringList{QStringLiteral("v"), QStringLiteral("version")});
     parser.addOptions({outOption, listOption, platformOption, helpOption, versionOption});
-    const QString usage = QStringLiteral("uso: revadiz-notas [-o CARPETA] [--lista CLASE.csv] "
-                                         "ENTRADA... (--help para más)");
+    const QString usage = Texts::tr("uso: revadiz-notas [-o CARPETA] [--lista CLASE.csv] "
+                                    "ENTRADA... (--help para más)");
     // parse(), not process(), which answers a wrong option in English and with exit code 1.
     if (!parser.parse(QCoreApplication::arguments())) {
         say(usage);

@@ -3,6 +3,7 @@
 #include "model/ProgramInfo.h"
 #include "model/SheetFiles.h"
 #include "platform/SafeFile.h"
+#include "platform/Translations.h"
 #include "sheets/Mesh.h"
 #include "sheets/MeshFile.h"
 #include "sheets/ModelError.h"
@@ -30,8 +31,13 @@ constexpr int kDone = 0;
 constexpr int kFault = 1; // a model or a file
 constexpr int kUsage = 2; // the command line itself
 
+// The tool's texts, in the catalogue of the user's language.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(RevadizSheet)
+};
+
 QString helpText() {
-    return QStringLiteral(
+    return Texts::tr(
                "Crea una hoja de ejercicios de Revadiz Ivuvode a partir de modelos de texto o\n"
                "de modelos 3D (STL u OBJ).\n"
                "\n"
@@ -78,9 +84,10 @@ QString helpText() {
         .arg(SheetFiles::teachersGuide());
 }
 
-const char* const kUsageLine =
-    "uso: revadiz-sheet [--nombre NOMBRE] [--estricto] [--un-objeto] [--pdf] "
-    "MODELO [MODELO2] CARPETA (--help para más)";
+QString usageLine() {
+    return Texts::tr("uso: revadiz-sheet [--nombre NOMBRE] [--estricto] [--un-objeto] [--pdf] "
+                     "MODELO [MODELO2] CARPETA (--help para más)");
+}
 
 void print(const QString& text) {
     std::fputs(qPrintable(text), stdout);
@@ -94,15 +101,15 @@ void say(const QString& text) {
 // NAME.bmp, NAMEA.bmp and NAMEB.bmp: the name must be a plain file name, never a path.
 QString nameFault(const QString& name) {
     if (name.isEmpty())
-        return QStringLiteral("no puede estar vacío");
+        return Texts::tr("no puede estar vacío");
     if (name == QStringLiteral(".") || name == QStringLiteral(".."))
-        return QStringLiteral("no puede ser «.» ni «..»");
+        return Texts::tr("no puede ser «.» ni «..»");
     if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
-        return QStringLiteral("no puede llevar «/» ni «\\»: la hoja se escribe siempre en la "
-                              "carpeta de salida, con un nombre sin ruta");
+        return Texts::tr("no puede llevar «/» ni «\\»: la hoja se escribe siempre en la "
+                         "carpeta de salida, con un nombre sin ruta");
     for (const QChar c : name) {
         if (c.category() == QChar::Other_Control)
-            return QStringLiteral("no puede llevar caracteres de control");
+            return Texts::tr("no puede llevar caracteres de control");
     }
     return {};
 }
@@ -116,7 +123,7 @@ QString readFault(const QFile& file) {
 // A file's bytes, never more than the limit: the file may be huge, or a pipe that never ends.
 std::optional<QByteArray> readBytes(const QString& path, qint64 limit, const QString& usual) {
     const auto cannotRead = [&](const QString& why) {
-        say(QStringLiteral("%1: no se puede leer: %2").arg(path, why));
+        say(Texts::tr("%1: no se puede leer: %2").arg(path, why));
         return std::nullopt;
     };
     // Qt opens a folder and then refuses it in English, errno untouched.
@@ -130,10 +137,7 @@ std::optional<QByteArray> readBytes(const QString& path, qint64 limit, const QSt
     if (file.error() != QFileDevice::NoError)
         return cannotRead(readFault(file));
     if (bytes.size() > limit) {
-        say(QStringLiteral("%1: pasa de %2 MB; %3")
-                .arg(path)
-                .arg(limit / (1024 * 1024))
-                .arg(usual));
+        say(Texts::tr("%1: pasa de %2 MB; %3").arg(path).arg(limit / (1024 * 1024)).arg(usual));
         return std::nullopt;
     }
     return bytes;
@@ -147,7 +151,7 @@ struct SheetObject {
 
 std::optional<std::vector<SheetObject>> readMesh(const QString& path, MeshFile::Format format) {
     const auto bytes = readBytes(path, MeshFile::MaxFileBytes,
-                                 QStringLiteral("es demasiado grande para un modelo 3D de clase"));
+                                 Texts::tr("es demasiado grande para un modelo 3D de clase"));
     if (!bytes)
         return std::nullopt;
     try {
@@ -160,14 +164,14 @@ std::optional<std::vector<SheetObject>> readMesh(const QString& path, MeshFile::
 
 std::optional<std::vector<SheetObject>> readModels(const QString& path) {
     const auto bytes = readBytes(path, SolidModel::MaxFileBytes,
-                                 QStringLiteral("un modelo ocupa unos pocos cientos de bytes"));
+                                 Texts::tr("un modelo ocupa unos pocos cientos de bytes"));
     if (!bytes)
         return std::nullopt;
     try {
         const SolidModel::Decoded decoded = SolidModel::decode(*bytes);
         if (decoded.latin1) {
-            say(QStringLiteral("aviso: %1 no está en UTF-8; se ha leído como Latin-1 "
-                               "(Windows-1252)")
+            say(Texts::tr("aviso: %1 no está en UTF-8; se ha leído como Latin-1 "
+                          "(Windows-1252)")
                     .arg(path));
         }
         std::vector<SheetObject> objects;
@@ -196,7 +200,7 @@ SheetObject quarterTurn(const SheetObject& object) {
 // Says what is wrong with the command line, then how it goes.
 int usageError(const QString& what) {
     say(what);
-    say(QString::fromUtf8(kUsageLine));
+    say(usageLine());
     return kUsage;
 }
 
@@ -226,6 +230,7 @@ QString worksheetTitle(const SheetObject& first, const QString& name) {
 int main(int argc, char** argv) {
     const auto app = makeApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("revadiz-sheet"));
+    Translations::install(QLocale::system());
     // The options are described in helpText() and their faults told here: QCommandLineParser's
     // own texts are in English.
     QCommandLineParser parser;
@@ -242,9 +247,9 @@ int main(int argc, char** argv) {
     if (!parser.parse(QCoreApplication::arguments())) {
         const QStringList unknown = parser.unknownOptionNames();
         return usageError(unknown.isEmpty()
-                              ? QStringLiteral("--nombre necesita un valor, y las demás opciones "
-                                               "no llevan ninguno")
-                              : QStringLiteral("opción desconocida: %1").arg(dashed(unknown[0])));
+                              ? Texts::tr("--nombre necesita un valor, y las demás opciones "
+                                          "no llevan ninguno")
+                              : Texts::tr("opción desconocida: %1").arg(dashed(unknown[0])));
     }
     if (parser.isSet(helpOption) || parser.isSet(versionOption)) {
         print(parser.isSet(helpOption) ? helpText()
@@ -253,15 +258,15 @@ int main(int argc, char** argv) {
     }
     const QStringList args = parser.positionalArguments();
     if (args.size() < 2 || args.size() > 3)
-        return usageError(args.isEmpty()     ? QStringLiteral("faltan el modelo y la carpeta")
-                          : args.size() == 1 ? QStringLiteral("falta la carpeta de salida")
-                                             : QStringLiteral("sobran argumentos"));
+        return usageError(args.isEmpty()     ? Texts::tr("faltan el modelo y la carpeta")
+                          : args.size() == 1 ? Texts::tr("falta la carpeta de salida")
+                                             : Texts::tr("sobran argumentos"));
     const bool named = parser.isSet(nameOption);
     const QString name = named ? parser.value(nameOption) : QFileInfo(args[0]).completeBaseName();
     if (const QString fault = nameFault(name); !fault.isEmpty()) {
-        return usageError(named ? QStringLiteral("--nombre: el nombre de la hoja %1").arg(fault)
-                                : QStringLiteral("%1: el nombre de la hoja, tomado de este "
-                                                 "archivo, %2; dé otro con --nombre")
+        return usageError(named ? Texts::tr("--nombre: el nombre de la hoja %1").arg(fault)
+                                : Texts::tr("%1: el nombre de la hoja, tomado de este "
+                                            "archivo, %2; dé otro con --nombre")
                                       .arg(args[0], fault));
     }
 
@@ -273,17 +278,17 @@ int main(int argc, char** argv) {
         models.insert(models.end(), read->begin(), read->end());
     }
     if (models.size() > 2) {
-        say(QStringLiteral("%1 y %2 llevan %3 objetos entre los dos; una hoja lleva uno o dos")
+        say(Texts::tr("%1 y %2 llevan %3 objetos entre los dos; una hoja lleva uno o dos")
                 .arg(args[0], args[1])
                 .arg(models.size()));
         return kFault;
     }
     if (models.size() == 1 && !parser.isSet(oneObjectOption)) {
-        say(QStringLiteral("%1: la hoja tendría un solo objeto, y sus dos cruces repetirían las "
-                           "mismas vistas (la segunda, el objeto girado un cuarto de vuelta): el "
-                           "alumnado no podría distinguirlas.\n"
-                           "Dé un segundo objeto, en otro archivo o tras una línea «segundo "
-                           "objeto» en este, o use --un-objeto si quiere la hoja así.")
+        say(Texts::tr("%1: la hoja tendría un solo objeto, y sus dos cruces repetirían las "
+                      "mismas vistas (la segunda, el objeto girado un cuarto de vuelta): el "
+                      "alumnado no podría distinguirlas.\n"
+                      "Dé un segundo objeto, en otro archivo o tras una línea «segundo "
+                      "objeto» en este, o use --un-objeto si quiere la hoja así.")
                 .arg(args[0]));
         return kFault;
     }
@@ -291,17 +296,17 @@ int main(int argc, char** argv) {
     const SheetObject second = models.size() == 2 ? models[1] : quarterTurn(first);
     if (first.model && second.model && first.model->sameShapeAs(*second.model)) {
         say(models.size() == 2
-                ? QStringLiteral("los dos objetos son iguales y están en la misma posición: sus "
-                                 "vistas se repetirían en las dos cruces")
-                : QStringLiteral("el objeto es igual tras un cuarto de vuelta: dé un segundo "
-                                 "objeto distinto"));
+                ? Texts::tr("los dos objetos son iguales y están en la misma posición: sus "
+                            "vistas se repetirían en las dos cruces")
+                : Texts::tr("el objeto es igual tras un cuarto de vuelta: dé un segundo "
+                            "objeto distinto"));
         return kFault;
     }
 
     const SheetMaker::Sheet sheet = SheetMaker::make(first.mesh, second.mesh);
     for (const auto& [a, b] : sheet.identicalViews)
-        say(QStringLiteral("aviso: las vistas %1 y %2 son idénticas; el alumno no podrá "
-                           "distinguirlas")
+        say(Texts::tr("aviso: las vistas %1 y %2 son idénticas; el alumno no podrá "
+                      "distinguirlas")
                 .arg(a)
                 .arg(b));
     if (parser.isSet(strictOption) && !sheet.identicalViews.isEmpty())

@@ -21,6 +21,8 @@ private slots:
     void cleanup();
     void windowsSpeakTheLanguage_data();
     void windowsSpeakTheLanguage();
+    void languageListIsHonoured_data();
+    void languageListIsHonoured();
     void reportAndFixedErrorsStaySpanish_data();
     void reportAndFixedErrorsStaySpanish();
 
@@ -63,7 +65,7 @@ void TestLanguages::windowsSpeakTheLanguage_data() {
                         << "Quadre 7 del sistema americà"
                         << "Aquí va la vista des de dalt (planta) de la creu europea; hi has "
                            "posat la vista des de baix: és la col·locació del sistema americà.";
-    // Qt has no Galician or Basque catalogue: its buttons fall back to Spanish, not English.
+    // Qt has no Galician or Basque catalogue: its buttons come from ours, not in English.
     QTest::newRow("gl") << "gl_ES"
                         << "&Abrir"
                         << "Datos do alumno"
@@ -76,7 +78,7 @@ void TestLanguages::windowsSpeakTheLanguage_data() {
                         << "&Ireki"
                         << "Ikaslearen datuak"
                         << "Informazioa"
-                        << "Cancelar"
+                        << "Utzi"
                         << "Sistema amerikarreko 7. laukia"
                         << "Hemen gurutze europarreko goiko bista (oinplanoa) doa; beheko bista "
                            "jarri duzu: sistema amerikarraren kokapena da.";
@@ -119,6 +121,36 @@ void TestLanguages::windowsSpeakTheLanguage() {
     QMessageBox box(QMessageBox::NoIcon, QString(), QString(),
                     QMessageBox::Ok | QMessageBox::Cancel);
     QCOMPARE(box.button(QMessageBox::Cancel)->text(), cancel);
+}
+
+void TestLanguages::languageListIsHonoured_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("German, then English: English") << "de:en"
+                                                   << "en";
+    QTest::newRow("Spanish first: Spanish, not English") << "es:en"
+                                                         << "es";
+    QTest::newRow("regions written both ways") << "fr_FR:eu-ES"
+                                               << "eu";
+    QTest::newRow("none spoken: Spanish") << "de:fr"
+                                          << "es";
+    QTest::newRow("the C locale is passed over") << "C:gl"
+                                                 << "gl";
+    QTest::newRow("empty") << ""
+                           << "es";
+}
+
+void TestLanguages::languageListIsHonoured() {
+    QFETCH(QString, list);
+    QFETCH(QString, language);
+    const QStringList languages = list.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    const QString folder = QStringLiteral(REVADIZ_TRANSLATIONS_BUILD_DIR);
+    QCOMPARE(Translations::chosenLanguage(languages, folder, QStringLiteral("revadiz")), language);
+    // The program body's install follows the same choice: its Qt buttons too.
+    Translations::install(languages, folder);
+    QMessageBox box(QMessageBox::NoIcon, QString(), QString(), QMessageBox::Cancel);
+    const QString cancel = box.button(QMessageBox::Cancel)->text();
+    QCOMPARE(cancel == QStringLiteral("Cancel"), language == QStringLiteral("en"));
 }
 
 void TestLanguages::localeRows() {
