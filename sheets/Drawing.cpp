@@ -1,5 +1,7 @@
 #include "Drawing.h"
 
+#include "LinePattern.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -121,13 +123,10 @@ bool sameLines(const std::vector<QLineF>& a, const std::vector<QLineF>& b) {
     return a.size() == b.size() && allFound(a, b) && allFound(b, a);
 }
 
-bool alongX(const QLineF& run) {
-    return std::abs(run.dx()) >= std::abs(run.dy());
-}
-
 } // namespace
 
-Drawing::Drawing(const std::vector<Projector::Stretch>& stretches) {
+Drawing::Drawing(const std::vector<Projector::Stretch>& stretches, std::vector<QLineF> centreLines)
+    : centre_(std::move(centreLines)) {
     std::vector<Placed> placed;
     for (const Projector::Stretch& s : stretches) {
         if (QLineF(s.from, s.to).length() > 1e-6)
@@ -173,13 +172,12 @@ Drawing::Drawing(const std::vector<Projector::Stretch>& stretches) {
 const QColor Drawing::Ink(20, 20, 30);
 
 void Drawing::paint(QImage& image) const {
-    for (const QLineF& run : hidden_) {
-        for (const QPoint& pixel : pixelsAlong(run)) {
-            if (image.rect().contains(pixel) && dashLights(run, pixel))
-                image.setPixelColor(pixel, Ink);
-        }
-    }
     QPainter p(&image);
+    p.setPen(QPen(Ink));
+    for (const QLineF& line : centre_)
+        LinePattern::paint(p, {line.p1(), line.p2()}, LinePattern::Kind::Centre);
+    for (const std::vector<QPointF>& path : LinePattern::paths(hidden_))
+        LinePattern::paint(p, path, LinePattern::Kind::Hidden);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Ink, 2, Qt::SolidLine, Qt::SquareCap));
     for (const QLineF& run : visible_)
@@ -187,27 +185,6 @@ void Drawing::paint(QImage& image) const {
 }
 
 bool Drawing::sameAs(const Drawing& other) const {
-    return sameLines(visible_, other.visible_) && sameLines(hidden_, other.hidden_);
-}
-
-std::vector<QPoint> Drawing::pixelsAlong(const QLineF& run) {
-    const bool x = alongX(run);
-    QPointF from = x ? run.p1() : run.p1().transposed();
-    QPointF to = x ? run.p2() : run.p2().transposed();
-    if (from.x() > to.x())
-        std::swap(from, to);
-    std::vector<QPoint> pixels;
-    const double length = to.x() - from.x();
-    for (int i = int(std::ceil(from.x() - 1e-6)); i <= int(std::floor(to.x() + 1e-6)); ++i) {
-        const double t = length > 1e-9 ? (i - from.x()) / length : 0.0;
-        const int j = int(std::floor(from.y() + t * (to.y() - from.y()) + 0.5));
-        pixels.push_back(x ? QPoint(i, j) : QPoint(j, i));
-    }
-    return pixels;
-}
-
-bool Drawing::dashLights(const QLineF& run, const QPoint& pixel) {
-    constexpr int period = DashOn + DashOff;
-    const int along = alongX(run) ? pixel.x() : pixel.y();
-    return ((along % period) + period) % period < DashOn;
+    return sameLines(visible_, other.visible_) && sameLines(hidden_, other.hidden_) &&
+           sameLines(centre_, other.centre_);
 }
