@@ -238,7 +238,9 @@ void TestLinePattern::aHiddenCircleIsDashedInStepAllRound() {
     QCOMPARE(int(paths.size()), 1);
     const QImage image = painted(paths.front(), Kind::Hidden);
     auto inked = inkedAlong(image, paths.front());
-    const double round = 2 * std::numbers::pi * 25;
+    double round = 0;
+    for (const QLineF& line : lines)
+        round += line.length();
     if (inked.back().second > round - 1 && inked.front().first < 1)
         inked.pop_back(); // the first dash again, where the loop closes
     QVERIFY(int(inked.size()) >= int(round / 6));
