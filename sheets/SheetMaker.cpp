@@ -1,5 +1,6 @@
 #include "SheetMaker.h"
 
+#include "CentreLines.h"
 #include "Mesh.h"
 #include "Picture.h"
 #include "Projector.h"
@@ -144,6 +145,11 @@ Drawing SheetMaker::drawingOf(const SolidModel& model, View view, int scale) {
 }
 
 Drawing SheetMaker::drawingOf(const Mesh& mesh, View view, int scale) {
+    return drawingOf(mesh, view, scale, CentreLines::axesOf(mesh));
+}
+
+Drawing SheetMaker::drawingOf(const Mesh& mesh, View view, int scale,
+                              const std::vector<RoundFeatures::Feature>& axes) {
     const Projector::Basis basis = basisFor(view);
     const QRectF bounds = projectedBounds(mesh.size(), basis, scale);
     // Whole pixels, so that the lines fall on the pixel grid.
@@ -154,7 +160,7 @@ Drawing SheetMaker::drawingOf(const Mesh& mesh, View view, int scale) {
     std::vector<Projector::Stretch> stretches;
     for (const Mesh::Edge& edge : mesh.edgesSeenAlong(basis.forward))
         projector.stretchesOf(edge, stretches);
-    return Drawing(stretches);
+    return Drawing(stretches, CentreLines::inView(axes, projector, basis.forward));
 }
 
 SheetMaker::Sheet SheetMaker::make(const SolidModel& first, const SolidModel& second) {
@@ -177,6 +183,7 @@ SheetMaker::Cross SheetMaker::viewsOf(const Mesh& mesh, bool firstAngle) {
 
 SheetMaker::Cross SheetMaker::crossOf(const Mesh& mesh, bool firstAngle, bool withPicture) {
     const int scale = scaleFor(mesh);
+    const std::vector<RoundFeatures::Feature> axes = CentreLines::axesOf(mesh);
     const std::array<View, 6>& views = firstAngle ? FirstAngle : ThirdAngle;
     Cross cross;
     cross.drawings.resize(views.size(), Drawing({}));
@@ -190,7 +197,7 @@ SheetMaker::Cross SheetMaker::crossOf(const Mesh& mesh, bool firstAngle, bool wi
             return;
         }
         const std::size_t at = std::size_t(panel);
-        cross.drawings[at] = drawingOf(mesh, views[at], scale);
+        cross.drawings[at] = drawingOf(mesh, views[at], scale, axes);
         panels[at] = paintedView(cross.drawings[at]);
     });
     cross.views = QImage(6 * ViewSize, ViewSize, QImage::Format_RGB32);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Drawing.h"
+#include "RoundFeatures.h"
 
 #include "model/BoardModel.h"
 
@@ -67,4 +68,7 @@ public:
 
 private:
     static Cross crossOf(const Mesh& mesh, bool firstAngle, bool withPicture);
+    // With the centre lines of the mesh's round features on these axes.
+    static Drawing drawingOf(const Mesh& mesh, View view, int scale,
+                             const std::vector<RoundFeatures::Feature>& axes);
 };

@@ -1,0 +1,330 @@
+#include "RoundFeatures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+#include <optional>
+#include <tuple>
+#include <unordered_map>
+
+namespace {
+
+// A face goes along the axis when its normal's share along it is below this; above kAcross it
+// faces along the axis, an end rather than a cone.
+constexpr double kAlong = 0.02;
+constexpr double kAcross = 0.97;
+// The facets of one cone have normals alike along its axis to within this.
+constexpr double kSameSlope = 0.005;
+// A rim's corners lie off their circle by less than this share of its radius.
+constexpr double kRoundness = 0.02;
+// Facets whose normals lean off the way from the axis by more than this cosine do not go round
+// it.
+constexpr double kRadial = 0.7;
+// A rim covers at least this much of a turn to be marked: a half hole at a slot's end does, a
+// rounded corner does not.
+constexpr double kLeastTurn = 0.47;
+// Prisms of five and six sides count as round features only when their width is under this
+// share of the object's largest side: a hexagonal bar is meant, a small hole exported coarsely
+// is not.
+constexpr double kSmallFeature = 1.0 / 8;
+// Rims of one axis through centres nearer than this, in model units, are one axis.
+constexpr double kSameAxis = 1e-3;
+constexpr double kLevelTolerance = 1e-6;
+
+double coordinate(const Vec3& p, int axis) {
+    return axis == 0 ? p.x : axis == 1 ? p.y : p.z;
+}
+
+void setCoordinate(Vec3& p, int axis, double value) {
+    (axis == 0 ? p.x : axis == 1 ? p.y : p.z) = value;
+}
+
+struct Flat {
+    double u = 0;
+    double v = 0;
+};
+
+Flat across(const Vec3& p, int axis) {
+    return {coordinate(p, (axis + 1) % 3), coordinate(p, (axis + 2) % 3)};
+}
+
+// The corners of the mesh numbered: the same point, bit for bit, the same number.
+class Corners {
+public:
+    explicit Corners(const Mesh& mesh) {
+        for (const Mesh::Triangle& t : mesh.triangles())
+            for (const Vec3& p : t.corners) {
+                const auto [at, added] = numbers_.try_emplace(keyOf(p), int(points_.size()));
+                if (added)
+                    points_.push_back(p);
+                ids_.push_back(at->second);
+            }
+    }
+    int id(std::size_t triangle, std::size_t corner) const { return ids_[3 * triangle + corner]; }
+    const Vec3& point(int id) const { return points_[std::size_t(id)]; }
+
+private:
+    struct Key {
+        std::array<std::uint64_t, 3> bits;
+        bool operator==(const Key&) const = default;
+    };
+    struct Hash {
+        std::size_t operator()(const Key& k) const {
+            return std::hash<std::uint64_t>()(k.bits[0] ^ (k.bits[1] * 0x9e3779b97f4a7c15ULL) ^
+                                              (k.bits[2] * 0xc2b2ae3d27d4eb4fULL));
+        }
+    };
+    static Key keyOf(const Vec3& p) {
+        Key k;
+        std::memcpy(&k.bits[0], &p.x, sizeof p.x);
+        std::memcpy(&k.bits[1], &p.y, sizeof p.y);
+        std::memcpy(&k.bits[2], &p.z, sizeof p.z);
+        return k;
+    }
+    std::unordered_map<Key, int, Hash> numbers_;
+    std::vector<Vec3> points_;
+    std::vector<int> ids_;
+};
+
+class UnionFind {
+public:
+    explicit UnionFind(std::size_t n) : parent_(n) {
+        for (std::size_t i = 0; i < n; ++i)
+            parent_[i] = i;
+    }
+    std::size_t root(std::size_t i) {
+        while (parent_[i] != i)
+            i = parent_[i] = parent_[parent_[i]];
+        return i;
+    }
+    void join(std::size_t a, std::size_t b) { parent_[root(a)] = root(b); }
+
+private:
+    std::vector<std::size_t> parent_;
+};
+
+// Which faces may go round the axis: 0 for those along it (cylinders), the slope's step for
+// those of a cone, none for the rest.
+std::optional<int> slopeOf(const Mesh::Triangle& t, int axis) {
+    const double n = coordinate(t.normal, axis);
+    if (std::abs(n) < kAlong)
+        return 0;
+    if (std::abs(n) < kAcross)
+        return int(std::lround(n / kSameSlope));
+    return std::nullopt;
+}
+
+// The faces that may go round the axis, in pieces that share corners and slope.
+std::vector<std::vector<std::size_t>> pieces(const Mesh& mesh, const Corners& corners, int axis) {
+    const auto& triangles = mesh.triangles();
+    UnionFind sets(triangles.size());
+    std::unordered_map<long long, std::size_t> first;
+    std::vector<char> taken(triangles.size(), 0);
+    for (std::size_t t = 0; t < triangles.size(); ++t) {
+        const auto slope = slopeOf(triangles[t], axis);
+        if (!slope)
+            continue;
+        taken[t] = 1;
+        for (std::size_t c = 0; c < 3; ++c) {
+            const long long key = (long long)corners.id(t, c) * 1024 + *slope + 512;
+            const auto [at, added] = first.try_emplace(key, t);
+            if (!added)
+                sets.join(t, at->second);
+        }
+    }
+    std::unordered_map<std::size_t, std::vector<std::size_t>> byRoot;
+    for (std::size_t t = 0; t < triangles.size(); ++t) {
+        if (taken[t])
+            byRoot[sets.root(t)].push_back(t);
+    }
+    std::vector<std::vector<std::size_t>> result;
+    for (auto& [root, members] : byRoot)
+        result.push_back(std::move(members));
+    return result;
+}
+
+struct Circle {
+    Flat centre;
+    double radius = 0;
+    int sides = 0;
+    double turn = 0; // of a whole turn, 1
+};
+
+// The circle nearest to the points, by least squares on x² + y² + Dx + Ey + F = 0.
+std::optional<Circle> fitted(const std::vector<Flat>& points) {
+    double m[3][4] = {};
+    for (const Flat& p : points) {
+        const double row[3] = {p.u, p.v, 1}, rhs = -(p.u * p.u + p.v * p.v);
+        for (int i = 0; i < 3; ++i) {
+            for (int j = 0; j < 3; ++j)
+                m[i][j] += row[i] * row[j];
+            m[i][3] += row[i] * rhs;
+        }
+    }
+    for (int i = 0; i < 3; ++i) { // Gauss-Jordan, pivoting on the largest
+        int best = i;
+        for (int r = i + 1; r < 3; ++r)
+            best = std::abs(m[r][i]) > std::abs(m[best][i]) ? r : best;
+        std::swap(m[i], m[best]);
+        if (std::abs(m[i][i]) < 1e-12)
+            return std::nullopt;
+        for (int r = 0; r < 3; ++r) {
+            const double f = r == i ? 0 : m[r][i] / m[i][i];
+            for (int c = 0; c < 4; ++c)
+                m[r][c] -= f * m[i][c];
+        }
+    }
+    const Flat centre{-m[0][3] / m[0][0] / 2, -m[1][3] / m[1][1] / 2};
+    const double r2 = centre.u * centre.u + centre.v * centre.v - m[2][3] / m[2][2];
+    if (r2 <= 0)
+        return std::nullopt;
+    return Circle{centre, std::sqrt(r2)};
+}
+
+// The rim's circle, its sides counted from the angles between its corners round the centre.
+std::optional<Circle> rimCircle(const std::vector<Flat>& points) {
+    if (points.size() < 5)
+        return std::nullopt;
+    std::optional<Circle> circle = fitted(points);
+    if (!circle)
+        return std::nullopt;
+    std::vector<double> angles;
+    for (const Flat& p : points) {
+        const double du = p.u - circle->centre.u, dv = p.v - circle->centre.v;
+        if (std::abs(std::hypot(du, dv) - circle->radius) > kRoundness * circle->radius)
+            return std::nullopt;
+        angles.push_back(std::atan2(dv, du));
+    }
+    std::sort(angles.begin(), angles.end());
+    std::vector<double> gaps;
+    for (std::size_t i = 0; i < angles.size(); ++i) {
+        const double next =
+            i + 1 < angles.size() ? angles[i + 1] : angles[0] + 2 * std::numbers::pi;
+        gaps.push_back(next - angles[i]);
+    }
+    const double widest = *std::max_element(gaps.begin(), gaps.end());
+    std::nth_element(gaps.begin(), gaps.begin() + std::ptrdiff_t(gaps.size() / 2), gaps.end());
+    const double step = gaps[gaps.size() / 2];
+    circle->sides = int(std::lround(2 * std::numbers::pi / step));
+    circle->turn = widest < 1.5 * step ? 1 : 1 - widest / (2 * std::numbers::pi);
+    return circle;
+}
+
+// The distinct corners of the piece at one level along the axis.
+std::vector<Flat> rimAt(const std::vector<std::size_t>& piece, const Corners& corners, int axis,
+                        double level) {
+    std::vector<int> ids;
+    for (const std::size_t t : piece)
+        for (std::size_t c = 0; c < 3; ++c) {
+            const int id = corners.id(t, c);
+            if (std::abs(coordinate(corners.point(id), axis) - level) < kLevelTolerance)
+                ids.push_back(id);
+        }
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    std::vector<Flat> points;
+    for (const int id : ids)
+        points.push_back(across(corners.point(id), axis));
+    return points;
+}
+
+// Whether every face of the piece faces away from the circle's centre (1), towards it (-1), or
+// neither.
+int facing(const Mesh& mesh, const std::vector<std::size_t>& piece, const Circle& circle,
+           int axis) {
+    int way = 0;
+    for (const std::size_t t : piece) {
+        const Mesh::Triangle& triangle = mesh.triangles()[t];
+        Vec3 middle;
+        for (const Vec3& p : triangle.corners)
+            middle = {middle.x + p.x / 3, middle.y + p.y / 3, middle.z + p.z / 3};
+        const Flat m = across(middle, axis), n = across(triangle.normal, axis);
+        const double du = m.u - circle.centre.u, dv = m.v - circle.centre.v;
+        const double cosine =
+            (du * n.u + dv * n.v) / (std::hypot(du, dv) * std::hypot(n.u, n.v) + 1e-300);
+        const int here = cosine >= kRadial ? 1 : cosine <= -kRadial ? -1 : 0;
+        if (here == 0 || (way != 0 && here != way))
+            return 0;
+        way = here;
+    }
+    return way;
+}
+
+std::optional<RoundFeatures::Feature> featureOf(const Mesh& mesh, const Corners& corners,
+                                                const std::vector<std::size_t>& piece, int axis) {
+    double low = coordinate(mesh.triangles()[piece.front()].corners[0], axis), high = low;
+    for (const std::size_t t : piece)
+        for (const Vec3& p : mesh.triangles()[t].corners) {
+            low = std::min(low, coordinate(p, axis));
+            high = std::max(high, coordinate(p, axis));
+        }
+    std::optional<Circle> best;
+    for (const double level : {low, high}) {
+        const auto circle = rimCircle(rimAt(piece, corners, axis, level));
+        if (circle && (!best || circle->radius > best->radius))
+            best = circle;
+    }
+    const Vec3& size = mesh.size();
+    const double largest = std::max({size.x, size.y, size.z});
+    if (!best || best->turn < kLeastTurn || high - low < kLevelTolerance)
+        return std::nullopt;
+    if (best->sides < RoundFeatures::FewestSidesOfAnything &&
+        (best->sides < 5 || 2 * best->radius >= kSmallFeature * largest))
+        return std::nullopt;
+    const int way = facing(mesh, piece, *best, axis);
+    if (way == 0)
+        return std::nullopt;
+    RoundFeatures::Feature feature;
+    feature.axis = axis;
+    setCoordinate(feature.centre, (axis + 1) % 3, best->centre.u);
+    setCoordinate(feature.centre, (axis + 2) % 3, best->centre.v);
+    setCoordinate(feature.centre, axis, low);
+    feature.from = low;
+    feature.to = high;
+    feature.radius = best->radius;
+    feature.sides = best->sides;
+    feature.hole = way < 0;
+    feature.cone = *slopeOf(mesh.triangles()[piece.front()], axis) != 0;
+    return feature;
+}
+
+} // namespace
+
+std::vector<RoundFeatures::Feature> RoundFeatures::find(const Mesh& mesh) {
+    std::vector<Feature> result;
+    if (mesh.triangles().empty())
+        return result;
+    const Corners corners(mesh);
+    for (int axis = 0; axis < 3; ++axis) {
+        for (const auto& piece : pieces(mesh, corners, axis)) {
+            if (const auto feature = featureOf(mesh, corners, piece, axis))
+                result.push_back(*feature);
+        }
+    }
+    // In a fixed order, whatever order the pieces were found in.
+    std::sort(result.begin(), result.end(), [](const Feature& a, const Feature& b) {
+        return std::tie(a.axis, a.from, a.centre.x, a.centre.y, a.centre.z, a.radius) <
+               std::tie(b.axis, b.from, b.centre.x, b.centre.y, b.centre.z, b.radius);
+    });
+    return result;
+}
+
+std::vector<RoundFeatures::Feature> RoundFeatures::axes(std::vector<Feature> features) {
+    std::vector<Feature> result;
+    for (const Feature& f : features) {
+        const auto same = std::find_if(result.begin(), result.end(), [&](const Feature& g) {
+            const Flat a = across(f.centre, f.axis), b = across(g.centre, g.axis);
+            return g.axis == f.axis && std::hypot(a.u - b.u, a.v - b.v) < kSameAxis;
+        });
+        if (same == result.end()) {
+            result.push_back(f);
+            continue;
+        }
+        same->from = std::min(same->from, f.from);
+        same->to = std::max(same->to, f.to);
+        same->radius = std::max(same->radius, f.radius);
+        setCoordinate(same->centre, f.axis, same->from);
+    }
+    return result;
+}
