@@ -1,7 +1,7 @@
 // The golden record of the library's drawings: for every sheet, each square's line runs, seen and
-// hidden, and a digest of its pixels, kept as text in tests/sheets/golden. Any change to a
-// drawing fails the sheet's row and names the square. After a change meant to alter drawings,
-// write the record afresh and read its difference:
+// hidden, its centre lines, and a digest of its pixels, kept as text in tests/sheets/golden. Any
+// change to a drawing fails the sheet's row and names the square. After a change meant to alter
+// drawings, write the record afresh and read its difference:
 //   REVADIZ_GOLDEN_WRITE=1 build/tests/tst_sheetgolden && git diff tests/sheets/golden
 #include "sheets/Mesh.h"
 #include "sheets/MeshFile.h"
@@ -56,6 +56,8 @@ QStringList crossRecord(const SheetMaker::Cross& cross, int firstPanel) {
             runs << runText(QStringLiteral("vista "), run);
         for (const QLineF& run : cross.drawings[i].hidden())
             runs << runText(QStringLiteral("oculta"), run);
+        for (const QLineF& line : cross.drawings[i].centreLines())
+            runs << runText(QStringLiteral("centro"), line);
         std::sort(runs.begin(), runs.end());
         lines << runs;
     }
