@@ -1,26 +1,35 @@
 #include "MeshFile.h"
 
 #include "ModelError.h"
-#include "SheetText.h"
-#include "SolidModel.h"
+#include "SurfaceCheck.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <new>
 #include <string_view>
-#include <tuple>
-#include <unordered_map>
 
 namespace {
 
 using Corners = std::array<Vec3, 3>;
 using Tokens = std::vector<std::string_view>;
 
+// No line of a CAD program's export comes near this; a longer one is no surface file, and is
+// refused before it is cut into words.
+constexpr std::size_t kLongestLine = 64 * 1024;
+// An OBJ face of more corners than this is no school object's.
+constexpr std::size_t kMostFaceCorners = 1000;
+
 [[noreturn]] void fail(int line, const QString& message) {
     throw ModelError(line, 0, message);
+}
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("MeshFile", text);
 }
 
 QString quoted(std::string_view text) {
@@ -41,7 +50,11 @@ public:
     bool next(Tokens& words) {
         if (rest_.empty())
             return false;
-        const std::size_t end = std::min(rest_.find('\n'), rest_.size());
+        const std::size_t end =
+            std::min(rest_.substr(0, kLongestLine + 1).find('\n'), rest_.size());
+        if (end > kLongestLine)
+            fail(number_ + 1, tr("la línea pasa de %1 KB: no es un archivo de un programa de CAD")
+                                  .arg(kLongestLine / 1024));
         std::string_view line = rest_.substr(0, end);
         rest_.remove_prefix(std::min(end + 1, rest_.size()));
         ++number_;
@@ -64,13 +77,22 @@ private:
     int number_ = 0;
 };
 
+// Before any sum or product is made of a coordinate, so that none can overflow.
+void checkRange(double value, int line) {
+    if (std::abs(value) > MeshFile::LargestCoordinate)
+        fail(line, tr("la coordenada %1 se sale del intervalo de ±%2 que admite un modelo")
+                       .arg(value, 0, 'g', 6)
+                       .arg(MeshFile::LargestCoordinate, 0, 'g', 3));
+}
+
 double numberAt(std::string_view word, int line) {
     double value = 0;
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (error != std::errc() || end != word.data() + word.size())
         fail(line, SheetText::tr("%1 no es un número").arg(quoted(word)));
     if (!std::isfinite(value))
-        fail(line, SheetText::tr("%1 no es un número finito").arg(quoted(word)));
+        fail(line, QStringLiteral("%1 no es un número finito").arg(quoted(word)));
+    checkRange(value, line);
     return value;
 }
 
@@ -83,6 +105,7 @@ Vec3 pointAt(const Tokens& words, int line) {
 std::vector<Corners> readAsciiStl(const QByteArray& bytes) {
     std::vector<Corners> soup;
     std::vector<Vec3> loop;
+    bool inLoop = false;
     Lines lines(bytes);
     Tokens words;
     while (lines.next(words)) {
@@ -92,16 +115,23 @@ std::vector<Corners> readAsciiStl(const QByteArray& bytes) {
         const int line = lines.number();
         if (key == "vertex") {
             if (words.size() > 4)
-                fail(line, SheetText::tr("sobran datos tras las tres coordenadas"));
+                fail(line, QStringLiteral("sobran datos tras las tres coordenadas"));
+            if (!inLoop)
+                fail(line, tr("un vértice fuera de una cara: cada «vertex» va entre «outer loop» "
+                              "y «endloop»"));
+            if (loop.size() == 3)
+                fail(line, tr("la cara tiene más de 3 vértices; en STL cada cara tiene 3"));
             loop.push_back(pointAt(words, line));
         } else if (key == "outer") {
             loop.clear();
+            inLoop = true;
         } else if (key == "endloop") {
             if (loop.size() != 3)
                 fail(line, SheetText::tr("la cara tiene %1 vértices; en STL cada cara tiene 3")
                                .arg(loop.size()));
+            checkCount(qint64(soup.size()) + 1);
             soup.push_back({loop[0], loop[1], loop[2]});
-            checkCount(qint64(soup.size()));
+            inLoop = false;
         } else if (key != "solid" && key != "facet" && key != "endfacet" && key != "endsolid") {
             fail(line, SheetText::tr("%1 no es una palabra de STL").arg(quoted(key)));
         }
@@ -137,6 +167,8 @@ std::vector<Corners> readBinaryStl(const QByteArray& bytes, quint32 count) {
                 fail(0, SheetText::tr("el triángulo %1 tiene una coordenada que no es un número "
                                       "finito (NaN o infinito)")
                             .arg(t + 1));
+            for (const float v : {x, y, z})
+                checkRange(v, 0);
             corners[c] = {x, y, z};
             at += 12;
         }
@@ -153,12 +185,17 @@ std::optional<quint32> binaryCount(const QByteArray& bytes) {
     return count;
 }
 
-std::vector<Corners> readStl(const QByteArray& bytes) {
-    const std::optional<quint32> count = binaryCount(bytes);
-    if (count && 84 + 50 * qint64(*count) == bytes.size())
-        return readBinaryStl(bytes, *count);
-    if (unpadded(bytes).starts_with("solid"))
-        return readAsciiStl(bytes);
+// Whether an STL is binary, and then how many triangles it holds, from its start and its size:
+// binary when the header's count accounts for the size exactly, text when it starts with
+// "solid"; any other file is refused.
+std::optional<quint32> binaryStlCount(const QByteArray& start, qint64 size) {
+    const std::optional<quint32> count = binaryCount(start);
+    if (count && 84 + 50 * qint64(*count) == size) {
+        checkCount(*count);
+        return count;
+    }
+    if (unpadded(start).starts_with("solid"))
+        return std::nullopt;
     if (!count)
         fail(0, SheetText::tr("no es un STL: ni empieza por «solid» ni llega a los 84 bytes de "
                               "la cabecera de un STL binario"));
@@ -166,7 +203,12 @@ std::vector<Corners> readStl(const QByteArray& bytes) {
                           "(%2 bytes) y el archivo tiene %3 bytes")
                 .arg(*count)
                 .arg(84 + 50 * qint64(*count))
-                .arg(bytes.size()));
+                .arg(size));
+}
+
+std::vector<Corners> readStl(const QByteArray& bytes) {
+    const std::optional<quint32> count = binaryStlCount(bytes, bytes.size());
+    return count ? readBinaryStl(bytes, *count) : readAsciiStl(bytes);
 }
 
 // A corner of an OBJ face, "v", "v/t", "v//n" or "v/t/n": only v counts, from 1, or from the
@@ -200,7 +242,13 @@ std::vector<Corners> readObj(const QByteArray& bytes) {
             checkCount(qint64(vertices.size()) / 3);
         } else if (words[0] == "f") {
             if (words.size() < 4)
-                fail(line, SheetText::tr("una cara necesita al menos 3 vértices"));
+                fail(line, QStringLiteral("una cara necesita al menos 3 vértices"));
+            if (words.size() - 1 > kMostFaceCorners)
+                fail(line, tr("la cara tiene %1 vértices, y una cara de un modelo de clase no pasa "
+                              "de %2")
+                               .arg(words.size() - 1)
+                               .arg(kMostFaceCorners));
+            checkCount(qint64(soup.size() + words.size() - 3));
             // A polygon as a fan of triangles from its first corner.
             const Vec3 first = vertices[objCorner(words[1], vertices.size(), line)];
             Vec3 previous = vertices[objCorner(words[2], vertices.size(), line)];
@@ -209,130 +257,10 @@ std::vector<Corners> readObj(const QByteArray& bytes) {
                 soup.push_back({first, previous, next});
                 previous = next;
             }
-            checkCount(qint64(soup.size()));
         }
         // Normals, texture, groups, materials and the rest do not change the shape.
     }
     return soup;
-}
-
-// The box around some points.
-struct Box {
-    Vec3 low;
-    Vec3 high;
-    bool empty = true;
-    void add(const Vec3& p) {
-        low = empty ? p : Vec3{std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
-        high =
-            empty ? p : Vec3{std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
-        empty = false;
-    }
-    Vec3 size() const { return {high.x - low.x, high.y - low.y, high.z - low.z}; }
-};
-
-struct Surface {
-    std::vector<Vec3> points;
-    std::vector<Mesh::Corners> triangles;
-};
-
-struct Cell {
-    long long x, y, z;
-    bool operator==(const Cell&) const = default;
-};
-
-struct CellHash {
-    std::size_t operator()(const Cell& c) const {
-        return std::hash<long long>()(c.x * 73856093LL ^ c.y * 19349663LL ^ c.z * 83492791LL);
-    }
-};
-
-// Corners closer than a millionth of the object's size are one point, as STL repeats every
-// corner for each of its triangles and rounds it on the way.
-Surface welded(const std::vector<Corners>& soup) {
-    Box box;
-    for (const Corners& t : soup)
-        for (const Vec3& p : t)
-            box.add(p);
-    const Vec3 extent = box.size();
-    const Vec3& low = box.low;
-    const double size = std::hypot(extent.x, extent.y, extent.z);
-    if (size == 0)
-        fail(0, SheetText::tr("el modelo es degenerado: todos sus vértices están en el mismo "
-                              "punto"));
-    const double step = size * 1e-6;
-    Surface surface;
-    std::unordered_map<Cell, int, CellHash> found;
-    found.reserve(soup.size());
-    const auto indexOf = [&](const Vec3& p) {
-        const Cell cell{std::llround((p.x - low.x) / step), std::llround((p.y - low.y) / step),
-                        std::llround((p.z - low.z) / step)};
-        const auto [at, added] = found.try_emplace(cell, int(surface.points.size()));
-        if (added)
-            surface.points.push_back(p);
-        return at->second;
-    };
-    for (const Corners& t : soup) {
-        const Mesh::Corners c{indexOf(t[0]), indexOf(t[1]), indexOf(t[2])};
-        // A triangle with two corners welded into one has no area, and its two other sides
-        // cancel each other: leaving it out keeps the surface closed.
-        if (c[0] != c[1] && c[1] != c[2] && c[2] != c[0])
-            surface.triangles.push_back(c);
-    }
-    if (surface.triangles.empty())
-        fail(0, SheetText::tr("el modelo es degenerado: todos sus triángulos son de área nula"));
-    return surface;
-}
-
-QString pointText(const Vec3& p) {
-    return QStringLiteral("(%1, %2, %3)")
-        .arg(p.x, 0, 'g', 6)
-        .arg(p.y, 0, 'g', 6)
-        .arg(p.z, 0, 'g', 6);
-}
-
-// Every edge of a solid's surface belongs to two triangles that go along it in opposite ways.
-void checkClosed(const Surface& surface) {
-    std::vector<std::tuple<int, int, bool>> sides; // lower corner, higher one, forwards
-    sides.reserve(3 * surface.triangles.size());
-    for (const Mesh::Corners& c : surface.triangles)
-        for (std::size_t e = 0; e < 3; ++e) {
-            const int a = c[e], b = c[(e + 1) % 3];
-            sides.emplace_back(std::min(a, b), std::max(a, b), a < b);
-        }
-    std::sort(sides.begin(), sides.end());
-    for (std::size_t i = 0; i < sides.size();) {
-        std::size_t j = i + 1;
-        while (j < sides.size() && std::get<0>(sides[j]) == std::get<0>(sides[i]) &&
-               std::get<1>(sides[j]) == std::get<1>(sides[i]))
-            ++j;
-        const QString edge = SheetText::tr("%1 y %2").arg(
-            pointText(surface.points[std::size_t(std::get<0>(sides[i]))]),
-            pointText(surface.points[std::size_t(std::get<1>(sides[i]))]));
-        if (j - i != 2)
-            fail(0, SheetText::tr("la malla no está cerrada: la arista entre %1 es de %2, y en "
-                                  "un sólido cada arista es de 2 triángulos exactamente")
-                        .arg(edge, j - i == 1 ? SheetText::tr("un solo triángulo")
-                                              : SheetText::tr("%1 triángulos").arg(j - i)));
-        if (std::get<2>(sides[i]) == std::get<2>(sides[i + 1]))
-            fail(0, SheetText::tr("las caras no están orientadas de forma coherente: los dos "
-                                  "triángulos de la arista entre %1 la recorren en el mismo "
-                                  "sentido")
-                        .arg(edge));
-        i = j;
-    }
-}
-
-// Six times the volume inside, negative when the triangles face inwards.
-double signedVolume(const Surface& surface) {
-    double volume = 0;
-    for (const Mesh::Corners& c : surface.triangles) {
-        const Vec3& a = surface.points[std::size_t(c[0])];
-        const Vec3& b = surface.points[std::size_t(c[1])];
-        const Vec3& d = surface.points[std::size_t(c[2])];
-        volume += a.x * (b.y * d.z - b.z * d.y) - a.y * (b.x * d.z - b.z * d.x) +
-                  a.z * (b.x * d.y - b.y * d.x);
-    }
-    return volume;
 }
 
 } // namespace
@@ -347,24 +275,24 @@ std::optional<MeshFile::Format> MeshFile::formatOf(const QString& path) {
 }
 
 Mesh MeshFile::read(const QByteArray& bytes, Format format) {
+    QStringList warnings;
+    return read(bytes, format, warnings);
+}
+
+Mesh MeshFile::read(const QByteArray& bytes, Format format, QStringList& warnings) {
     if (unpadded(bytes).empty())
-        fail(0, SheetText::tr("el archivo está vacío"));
-    const std::vector<Corners> soup = format == Format::Stl ? readStl(bytes) : readObj(bytes);
-    if (soup.empty())
-        fail(0, SheetText::tr("el modelo está vacío: no tiene ningún triángulo"));
-    Surface surface = welded(soup);
-    checkClosed(surface);
-    const double volume = signedVolume(surface);
-    Box box;
-    for (const Vec3& p : surface.points)
-        box.add(p);
-    const Vec3 extent = box.size();
-    const double boxVolume = extent.x * extent.y * extent.z;
-    if (boxVolume == 0 || std::abs(volume) <= 1e-9 * boxVolume)
-        fail(0, SheetText::tr("el modelo es degenerado: no encierra ningún volumen"));
-    if (volume < 0) {
-        for (Mesh::Corners& c : surface.triangles)
-            std::swap(c[1], c[2]); // turned inside out: outwards again
+        fail(0, QStringLiteral("el archivo está vacío"));
+    try {
+        const std::vector<Corners> soup = format == Format::Stl ? readStl(bytes) : readObj(bytes);
+        if (soup.empty())
+            fail(0, QStringLiteral("el modelo está vacío: no tiene ningún triángulo"));
+        return SurfaceCheck::checked(soup, warnings);
+    } catch (const std::bad_alloc&) {
+        fail(0, tr("no hay memoria bastante para leer el modelo"));
     }
-    return Mesh::fromSurface(surface.points, surface.triangles, SolidModel::MaxSize);
+}
+
+void MeshFile::checkStart(const QByteArray& start, qint64 fileSize, Format format) {
+    if (format == Format::Stl && !unpadded(start).empty())
+        binaryStlCount(start, fileSize);
 }

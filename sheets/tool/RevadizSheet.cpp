@@ -133,11 +133,15 @@ std::optional<QByteArray> readBytes(const QString& path, qint64 limit, const QSt
     errno = 0;
     if (!file.open(QIODevice::ReadOnly))
         return cannotRead(readFault(file));
-    QByteArray bytes = file.read(limit + 1);
+    // A file's size is known before it is read; a pipe's only by reading it.
+    QByteArray bytes = file.size() > limit ? QByteArray() : file.read(limit + 1);
     if (file.error() != QFileDevice::NoError)
         return cannotRead(readFault(file));
-    if (bytes.size() > limit) {
-        say(Texts::tr("%1: pasa de %2 MB; %3").arg(path).arg(limit / (1024 * 1024)).arg(usual));
+    if (file.size() > limit || bytes.size() > limit) {
+        say(QStringLiteral("%1: pasa de %2 MB; %3")
+                .arg(path)
+                .arg(limit / (1024 * 1024))
+                .arg(usual));
         return std::nullopt;
     }
     return bytes;
@@ -150,12 +154,20 @@ struct SheetObject {
 };
 
 std::optional<std::vector<SheetObject>> readMesh(const QString& path, MeshFile::Format format) {
-    const auto bytes = readBytes(path, MeshFile::MaxFileBytes,
-                                 Texts::tr("es demasiado grande para un modelo 3D de clase"));
-    if (!bytes)
-        return std::nullopt;
     try {
-        return std::vector<SheetObject>{{MeshFile::read(*bytes, format), std::nullopt}};
+        QFile start(path);
+        if (start.open(QIODevice::ReadOnly) && !start.isSequential())
+            MeshFile::checkStart(start.read(4096), start.size(), format);
+        const auto bytes =
+            readBytes(path, MeshFile::MaxFileBytes,
+                      QStringLiteral("es demasiado grande para un modelo 3D de clase"));
+        if (!bytes)
+            return std::nullopt;
+        QStringList warnings;
+        std::vector<SheetObject> objects{{MeshFile::read(*bytes, format, warnings), std::nullopt}};
+        for (const QString& warning : warnings)
+            say(QStringLiteral("aviso: %1: %2").arg(path, warning));
+        return objects;
     } catch (const ModelError& error) {
         say(QStringLiteral("%1: %2").arg(path, error.describe()));
         return std::nullopt;

@@ -103,8 +103,8 @@ void TestMeshSheets::everyFormatGivesTheSameSheet() {
     }
 }
 
-// Upright: a circle from above, every piece of ink on it and none inside; a rectangle from the
-// front, nothing drawn across its curved face.
+// Upright: a circle from above, every piece of ink on it and none inside but its centre lines; a
+// rectangle from the front, nothing drawn across its curved face but its axis.
 void TestMeshSheets::cylinderShowsACircleAndARectangle() {
     const double r = 1, h = 3;
     const Mesh mesh =
@@ -121,6 +121,8 @@ void TestMeshSheets::cylinderShowsACircleAndARectangle() {
     QSet<int> angles;
     for (const QPoint& p : plan) {
         const QPointF d = QPointF(p) - centre;
+        if (std::abs(d.x()) < 1.5 || std::abs(d.y()) < 1.5)
+            continue; // the centre lines' cross
         const double at = std::hypot(d.x(), d.y());
         // The line is two pixels wide: a pixel it half covers lies up to 1.7 from its middle.
         QVERIFY2(std::abs(at - radius) <= 2,
@@ -139,8 +141,15 @@ void TestMeshSheets::cylinderShowsACircleAndARectangle() {
     const Drawing lines = SheetMaker::drawingOf(mesh, SheetMaker::View::Front, scale);
     QCOMPARE(lines.visible().size(), std::size_t(4));
     QCOMPARE(lines.hidden().size(), std::size_t(0));
-    const QList<QPoint> elevation = inkIn(viewOf(mesh, SheetMaker::View::Front));
+    QList<QPoint> elevation = inkIn(viewOf(mesh, SheetMaker::View::Front));
     QRect outline;
+    for (const QPoint& p : elevation)
+        outline |= QRect(p, QSize(1, 1));
+    QCOMPARE(lines.centreLines().size(), std::size_t(1));
+    const QLineF axis = lines.centreLines().front();
+    QVERIFY(std::abs(axis.dx()) < 1e-9 && axis.length() > SolidModel::MaxSize * scale);
+    elevation.removeIf([&](const QPoint& p) { return std::abs(p.x() - axis.x1()) < 1.5; });
+    outline = QRect();
     for (const QPoint& p : elevation)
         outline |= QRect(p, QSize(1, 1));
     QVERIFY(std::abs(outline.width() - 1 - 2 * radius) <= 2.5);
@@ -154,7 +163,7 @@ void TestMeshSheets::cylinderShowsACircleAndARectangle() {
                                QPoint(outline.right() - 1, outline.center().y()),
                                QPoint(outline.center().x(), outline.top() + 1),
                                QPoint(outline.center().x(), outline.bottom() - 1)})
-        QVERIFY(elevation.contains(side));
+        QVERIFY(elevation.contains(side) || std::abs(side.x() - axis.x1()) < 1.5);
 }
 
 // A prism of n sides: its sides meet at 360/n degrees, a crease above 30; its ends always crease.
