@@ -1,5 +1,7 @@
 #include "Solids.h"
 
+#include "SoupBuilder.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -8,67 +10,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-Vec3 operator+(const Vec3& a, const Vec3& b) {
-    return {a.x + b.x, a.y + b.y, a.z + b.z};
-}
-Vec3 operator-(const Vec3& a, const Vec3& b) {
-    return {a.x - b.x, a.y - b.y, a.z - b.z};
-}
-Vec3 operator*(const Vec3& a, double k) {
-    return {a.x * k, a.y * k, a.z * k};
-}
-
-using Ring = std::vector<Vec3>;
-
-// Collects triangles, each turned so that it faces the given outward direction.
-class Builder {
-public:
-    void triangle(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& outward) {
-        if (dot(cross(b - a, c - a), outward) < 0)
-            soup.push_back({a, c, b});
-        else
-            soup.push_back({a, b, c});
-    }
-    void quad(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d, const Vec3& outward) {
-        triangle(a, b, c, outward);
-        triangle(a, c, d, outward);
-    }
-    // A flat convex face through the points, in any order, as a fan about its centre: points
-    // along its sides are kept, so that the faces beside it meet it corner to corner.
-    void convexFace(std::vector<Vec3> points, const Vec3& outward) {
-        Vec3 centre;
-        for (const Vec3& p : points)
-            centre = centre + p * (1.0 / double(points.size()));
-        const Vec3 u = points.front() - centre, v = cross(outward, u);
-        std::sort(points.begin(), points.end(), [&](const Vec3& a, const Vec3& b) {
-            return std::atan2(dot(a - centre, v), dot(a - centre, u)) <
-                   std::atan2(dot(b - centre, v), dot(b - centre, u));
-        });
-        for (std::size_t i = 0; i < points.size(); ++i)
-            triangle(centre, points[i], points[(i + 1) % points.size()], outward);
-    }
-    // Quads between two rings of as many points, facing away from (or towards) an axis point.
-    void band(const Ring& a, const Ring& b, const Vec3& axisA, const Vec3& axisB, bool inwards) {
-        for (std::size_t k = 0; k < a.size(); ++k) {
-            const std::size_t n = (k + 1) % a.size();
-            const Vec3 out = (a[k] + a[n] + b[k] + b[n]) * 0.25 - (axisA + axisB) * 0.5;
-            quad(a[k], a[n], b[n], b[k], inwards ? out * -1 : out);
-        }
-    }
-    // The flat ring between two rings of as many points, or a disk when one is missing.
-    void annulus(const Ring& outer, const Ring& inner, const Vec3& outward) {
-        if (inner.empty()) {
-            convexFace(outer, outward);
-            return;
-        }
-        for (std::size_t k = 0; k < outer.size(); ++k) {
-            const std::size_t n = (k + 1) % outer.size();
-            quad(outer[k], outer[n], inner[n], inner[k], outward);
-        }
-    }
-
-    Solids::Soup soup;
-};
+using Ring = SoupBuilder::Ring;
 
 Ring ring(const Vec3& centre, const Vec3& u, const Vec3& v, double r, int segments,
           const std::function<Vec3(Vec3)>& shaped = {}) {
@@ -92,8 +34,8 @@ struct Station {
 };
 
 // Rings of the given radii swept along the stations; capped at the ends unless the path closes.
-void sweep(Builder& b, const std::vector<Station>& path, double outer, double inner, int segments,
-           bool closed) {
+void sweep(SoupBuilder& b, const std::vector<Station>& path, double outer, double inner,
+           int segments, bool closed) {
     std::vector<Ring> outers, inners;
     for (const Station& s : path) {
         outers.push_back(ring(s.at, s.u, s.v, outer, segments));
@@ -137,7 +79,7 @@ Ring squareAround(const Ring& circle, const Vec3& centre, double h) {
 } // namespace
 
 Solids::Soup Solids::cylinder(double r, double h, int segments) {
-    Builder b;
+    SoupBuilder b;
     const Vec3 bottom{r, r, 0}, top{r, r, h};
     sweep(b, {{bottom, kZ, kX, kY}, {top, kZ, kX, kY}}, r, 0, segments, false);
     return b.soup;
@@ -150,7 +92,7 @@ Solids::Soup Solids::steppedShaft(int segments) {
     };
     const std::array<Step, 3> steps{{{2.5, 2.5}, {1.8, 3}, {1.1, 2}}};
     const double flat = 1.2; // the middle step is cut flat in front, this far from the axis
-    Builder b;
+    SoupBuilder b;
     double z = 0;
     Ring below;
     for (std::size_t i = 0; i < steps.size(); ++i) {
@@ -186,7 +128,7 @@ Solids::Soup Solids::elbow(int segments) {
                         kY});
     }
     path.push_back({{bend, 0, bend + straight}, kZ, kX * -1, kY});
-    Builder b;
+    SoupBuilder b;
     sweep(b, path, outer, inner, segments, false);
     return b.soup;
 }
@@ -198,7 +140,7 @@ Solids::Soup Solids::bracket(int segments) {
     const double front = depth - wall; // where the upright stands on the base
     const double x0 = centre.x - half, x1 = centre.x + half;
     const double y0 = centre.y - half, y1 = centre.y + half;
-    Builder b;
+    SoupBuilder b;
     const auto plate = [&](double z, double back, const Vec3& outward) {
         const Vec3 c{centre.x, centre.y, z};
         const Ring circle = ring(c, kX, kY, hole, segments);
@@ -254,7 +196,7 @@ Solids::Soup Solids::torus(int around, int across) {
         const Vec3 out{std::cos(a), std::sin(a), 0};
         path.push_back({out * major, {-std::sin(a), std::cos(a), 0}, out, kZ});
     }
-    Builder b;
+    SoupBuilder b;
     sweep(b, path, minor, 0, across, true);
     return b.soup;
 }
