@@ -36,8 +36,10 @@ QString SheetIndex::levelName(int level) {
         return QStringLiteral("Pendientes en todas las direcciones");
     case 4:
         return QStringLiteral("Detalles ocultos");
-    default:
+    case 5:
         return QStringLiteral("Superficies curvas");
+    default:
+        return QStringLiteral("Piezas de revolución");
     }
 }
 

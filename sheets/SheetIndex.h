@@ -9,7 +9,7 @@
 // model format stays free of it.
 class SheetIndex {
 public:
-    static constexpr int Levels = 5;
+    static constexpr int Levels = 6;
     struct Entry {
         QString name;
         int level = 0;

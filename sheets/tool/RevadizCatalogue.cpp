@@ -1,6 +1,7 @@
 // revadiz-catalogue: the printable catalogue of the library of sheets, made at build time. One
-// page, one line per sheet (its level, name, title and picture A), the pictures inside the page,
-// so that it can be opened or printed anywhere.
+// page with a heading for each level and a row per sheet (its name, title and both pictures, a
+// row never cut by a page break), the pictures inside the page, so that it can be opened or
+// printed anywhere.
 //   revadiz-catalogue MODELS_FOLDER SHEETS_FOLDER CATALOGUE.html
 #include "platform/SafeFile.h"
 #include "sheets/ModelError.h"
@@ -27,28 +28,32 @@ const char* kHead = R"(<!DOCTYPE html>
 <style>
 body { font-family: sans-serif; margin: 1em; }
 h1 { font-size: 1.3em; margin: 0 0 0.3em; }
-table { border-collapse: collapse; }
-th, td { text-align: left; padding: 2px 10px; border-bottom: 1px solid #ccc; }
-th.nivel { background: #eee; }
+h2 { font-size: 1.1em; margin: 1em 0 0.3em; }
+table { border-collapse: collapse; width: 100%; }
+th, td { text-align: left; vertical-align: middle; padding: 2px 8px; border-bottom: 1px solid #ccc; }
+td.hoja { white-space: nowrap; }
 img { display: block; width: auto; height: 97px; }
-@page { size: A4; margin: 10mm; }
+@page { size: A4; margin: 12mm 10mm; }
 @media print {
-  body { margin: 0; font-size: 8pt; }
-  h1 { font-size: 11pt; }
-  th, td { padding: 0 6px; }
-  img { height: 7mm; }
-  tr { break-inside: avoid; }
+  body { margin: 0; font-size: 9pt; }
+  h1 { font-size: 13pt; }
+  h2 { font-size: 11pt; break-after: avoid; page-break-after: avoid; }
+  th, td { padding: 1mm 2mm; }
+  img { height: 25mm; }
+  tr, thead { break-inside: avoid; page-break-inside: avoid; }
+  thead { display: table-header-group; }
 }
 </style>
 </head>
 <body>
 <h1>Revadiz Ivuvode: catálogo de hojas</h1>
-<table>
-<thead><tr><th>Nivel</th><th>Hoja</th><th>Título</th><th>Dibujo A</th></tr></thead>
-<tbody>
 )";
 
-const char* kTail = "</tbody>\n</table>\n</body>\n</html>\n";
+const char* kTableHead = "<table>\n<thead><tr><th>Hoja</th><th>Título</th><th>Dibujo A (sistema "
+                         "europeo)</th><th>Dibujo B (sistema americano)</th></tr></thead>\n"
+                         "<tbody>\n";
+const char* kTableTail = "</tbody>\n</table>\n";
+const char* kTail = "</body>\n</html>\n";
 
 [[noreturn]] void fail(const QString& message) {
     throw std::runtime_error(message.toStdString());
@@ -78,6 +83,14 @@ QString pngDataUri(const QString& picturePath) {
     return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(bytes.toBase64());
 }
 
+QString pictureCell(const QDir& sheets, const QString& name, const QString& letter,
+                    const QString& title) {
+    return QStringLiteral("<td><img src=\"%1\" alt=\"Dibujo %2 de %3\"></td>")
+        .arg(pngDataUri(sheets.filePath(name + letter + QStringLiteral(".bmp"))), letter,
+             title.toHtmlEscaped());
+}
+
+// A heading for each level and under it a table, one row per sheet with both its pictures.
 QString catalogue(const QDir& models, const QDir& sheets) {
     std::vector<SheetIndex::Entry> entries = SheetIndex::read(models.path());
     std::stable_sort(entries.begin(), entries.end(),
@@ -86,18 +99,22 @@ QString catalogue(const QDir& models, const QDir& sheets) {
     int level = 0;
     for (const SheetIndex::Entry& entry : entries) {
         if (entry.level != level) {
+            if (level != 0)
+                html += QString::fromUtf8(kTableTail);
             level = entry.level;
-            html += QStringLiteral("<tr><th class=\"nivel\" colspan=\"4\">Nivel %1: %2</th></tr>\n")
+            html += QStringLiteral("<h2>Nivel %1: %2</h2>\n")
                         .arg(level)
-                        .arg(SheetIndex::levelName(level));
+                        .arg(SheetIndex::levelName(level).toHtmlEscaped()) +
+                    QString::fromUtf8(kTableHead);
         }
         const QString title = titleOf(models.filePath(entry.name + QStringLiteral(".txt")));
-        html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td><img src=\"%4\" "
-                               "alt=\"Dibujo A de %3\"></td></tr>\n")
-                    .arg(level)
+        html += QStringLiteral("<tr><td class=\"hoja\">%1</td><td>%2</td>%3%4</tr>\n")
                     .arg(entry.name.toHtmlEscaped(), title.toHtmlEscaped(),
-                         pngDataUri(sheets.filePath(entry.name + QStringLiteral("A.bmp"))));
+                         pictureCell(sheets, entry.name, QStringLiteral("A"), title),
+                         pictureCell(sheets, entry.name, QStringLiteral("B"), title));
     }
+    if (level != 0)
+        html += QString::fromUtf8(kTableTail);
     return html + QString::fromUtf8(kTail);
 }
 

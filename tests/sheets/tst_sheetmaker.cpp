@@ -74,7 +74,7 @@ private slots:
     void allViewsOfAnObjectShareOneScale();
     void sheetOpensInTheProgram();
     void everyLibraryModelMakesASheetWithoutTwins();
-    void catalogueShowsEverySheetWithItsPicture();
+    void catalogueShowsEverySheetWithItsPictures();
     void indexFaults_data();
     void indexFaults();
     void everySquareGetsTheViewTheCorrectionNames();
@@ -181,7 +181,7 @@ std::optional<Mesh> surfaceNamed(const QString& name) {
 void TestSheetMaker::everyLibraryModelMakesASheetWithoutTwins() {
     const QDir models(QStringLiteral(REVADIZ_SHEET_MODELS));
     const QStringList names = models.entryList({"*.txt"}, QDir::Files);
-    QVERIFY2(names.size() >= 30, qPrintable(names.join(' ')));
+    QVERIFY2(names.size() >= 45, qPrintable(names.join(' ')));
     int surfaces = 0;
     for (const QString& name : names) {
         QFile file(models.filePath(name));
@@ -199,7 +199,7 @@ void TestSheetMaker::everyLibraryModelMakesASheetWithoutTwins() {
                                                  .arg(twins.value(0).first)
                                                  .arg(twins.value(0).second)));
     }
-    QCOMPARE(surfaces, 3);
+    QCOMPARE(surfaces, 13);
     // Every sheet has a level, and every level has sheets.
     QSet<int> levels;
     for (const SheetIndex::Entry& entry : SheetIndex::read(models.path()))
@@ -223,20 +223,32 @@ void TestSheetMaker::everySquareGetsTheViewTheCorrectionNames() {
     }
 }
 
-void TestSheetMaker::catalogueShowsEverySheetWithItsPicture() {
+// Under the heading of its level, each sheet's row with both its pictures whole.
+void TestSheetMaker::catalogueShowsEverySheetWithItsPictures() {
     QFile file(QDir(QStringLiteral(REVADIZ_SHEET_LIBRARY)).filePath("catalogo.html"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString html = QString::fromUtf8(file.readAll());
     const auto entries = SheetIndex::read(QStringLiteral(REVADIZ_SHEET_MODELS));
-    const QRegularExpression row(
-        QStringLiteral("<tr><td>(\\d)</td><td>([^<]+)</td><td>[^<]+</td><td><img "
-                       "src=\"data:image/png;base64,([A-Za-z0-9+/=]+)\""));
+    const QString picture =
+        QStringLiteral("<td><img src=\"data:image/png;base64,([A-Za-z0-9+/=]+)\"[^>]*></td>");
+    const QRegularExpression item(
+        QStringLiteral(
+            "<h2>Nivel (\\d):[^<]*</h2>|<tr><td class=\"hoja\">([^<]+)</td><td>[^<]+</td>") +
+        picture + picture);
     QMap<QString, int> shown;
-    for (const QRegularExpressionMatch& m : row.globalMatch(html)) {
-        shown.insert(m.captured(2), m.captured(1).toInt());
-        const QImage thumbnail =
-            QImage::fromData(QByteArray::fromBase64(m.captured(3).toLatin1()), "PNG");
-        QCOMPARE(thumbnail.size(), QSize(200, 97));
+    int level = 0;
+    for (const QRegularExpressionMatch& m : item.globalMatch(html)) {
+        if (!m.captured(1).isEmpty()) {
+            QVERIFY(m.captured(1).toInt() > level);
+            level = m.captured(1).toInt();
+            continue;
+        }
+        shown.insert(m.captured(2), level);
+        for (const int at : {3, 4}) {
+            const QImage thumbnail =
+                QImage::fromData(QByteArray::fromBase64(m.captured(at).toLatin1()), "PNG");
+            QCOMPARE(thumbnail.size(), QSize(200, 97));
+        }
     }
     QCOMPARE(shown.size(), qsizetype(entries.size()));
     for (const SheetIndex::Entry& entry : entries)
