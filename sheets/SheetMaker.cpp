@@ -144,6 +144,13 @@ Drawing SheetMaker::drawingOf(const SolidModel& model, View view, int scale) {
     return drawingOf(Mesh::build(model), view, scale);
 }
 
+QPointF SheetMaker::originFor(const Mesh& mesh, View view, int scale) {
+    const QRectF bounds = projectedBounds(mesh.size(), basisFor(view), scale);
+    // Whole pixels, so that the lines fall on the pixel grid.
+    return {std::round(ViewSize / 2.0 - bounds.center().x()),
+            std::round(ViewSize / 2.0 - bounds.center().y())};
+}
+
 Drawing SheetMaker::drawingOf(const Mesh& mesh, View view, int scale) {
     return drawingOf(mesh, view, scale, CentreLines::axesOf(mesh));
 }
@@ -151,10 +158,7 @@ Drawing SheetMaker::drawingOf(const Mesh& mesh, View view, int scale) {
 Drawing SheetMaker::drawingOf(const Mesh& mesh, View view, int scale,
                               const std::vector<RoundFeatures::Feature>& axes) {
     const Projector::Basis basis = basisFor(view);
-    const QRectF bounds = projectedBounds(mesh.size(), basis, scale);
-    // Whole pixels, so that the lines fall on the pixel grid.
-    const QPointF origin(std::round(ViewSize / 2.0 - bounds.center().x()),
-                         std::round(ViewSize / 2.0 - bounds.center().y()));
+    const QPointF origin = originFor(mesh, view, scale);
     const Projector projector(mesh, basis, scale, origin, QSize(ViewSize, ViewSize),
                               kViewSupersample, Projector::Keep::Depth);
     std::vector<Projector::Stretch> stretches;

@@ -59,6 +59,8 @@ public:
     // Pixels per model unit: the same for all six views of an object.
     static int scaleFor(const SolidModel& model);
     static int scaleFor(const Mesh& mesh);
+    // Where the model's (0, 0, 0) lands in a view's square: the object centred, on whole pixels.
+    static QPointF originFor(const Mesh& mesh, View view, int scale);
     static Drawing drawingOf(const SolidModel& model, View view, int scale);
     static Drawing drawingOf(const Mesh& mesh, View view, int scale);
     static QImage drawView(const SolidModel& model, View view, int scale);

@@ -1,68 +1,74 @@
 #include "sheets/Worksheet.h"
 
 #include "platform/SafeFile.h"
+#include "sheets/Mesh.h"
 #include "sheets/Picture.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
+#include <QLocale>
 #include <QMarginsF>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
 
-// Where the board shows picture A and picture B, in its pixels.
-constexpr QPoint kBoardPictureA{208, 32};
-constexpr QPoint kBoardPictureB{40, 464};
-constexpr QSize kPictureSize{Picture::Width, Picture::Height};
-
-constexpr int kTop = 150; // the page's top margin
-constexpr int kTitleHeight = 90;
-constexpr int kLineTop = 280; // the pupil's name, group and date, or the answers' heading
-constexpr int kLineHeight = 70;
-constexpr int kBoardTop = 420; // the crosses and pictures below
-constexpr int kFrame = 3;      // a square's frame, outside the square
-constexpr int kGap = 20;       // between a label and its line
+constexpr int kTop = 100; // the page's top margin
+constexpr int kTitleHeight = 65;
+constexpr int kLineTop = 170; // the pupil's name, group and date, or the answers' heading
+constexpr int kLineHeight = 50;
+constexpr int kInstructionTop = 228;
+constexpr int kInstructionHeight = 40;
+constexpr int kSide = BoardModel::ViewSize * Worksheet::Scale; // a square's side
+constexpr int kPitch = kSide + 10; // squares 1 mm apart, each frame clear of the next square
+constexpr int kColumns = 4;        // of a cross: four squares wide
+constexpr int kCrossWidth = kColumns * kPitch - (kPitch - kSide);
+constexpr int kCrossLeft = (Worksheet::PageSize.width() - kCrossWidth) / 2;
+// Each cross's top, its name just above it; the second well apart from the first.
+constexpr std::array<int, 2> kCrossTop{335, 1630};
+constexpr int kNameHeight = 45;
+constexpr int kFrame = 3; // a square's frame, outside the square
+constexpr int kGap = 20;  // between a label and its line
+// The grid: light enough to draw over, thin enough not to hide a line.
+const QColor kGrid(196, 210, 226);
+constexpr int kGridPen = 2;
 // Viewers smooth images they enlarge; enlarged beforehand, pixel by pixel, lines stay sharp.
-constexpr int kSharpness = 6;
+constexpr int kSharpness = 8;
 
 const char* const kFontFamily = "Liberation Sans";
 
-QRect boardRect(QPoint corner, QSize size) {
-    return {corner, size};
+QString tr(const char* text) {
+    return QCoreApplication::translate("Worksheet", text);
 }
 
-QRect panelRect(int panel) {
-    const BoardPoint corner = BoardModel::posPaneles(panel);
-    return boardRect({corner.x, corner.y}, {BoardModel::ViewSize, BoardModel::ViewSize});
+int crossOf(int panel) {
+    return panel <= BoardModel::ViewCount / 2 ? 0 : 1;
 }
 
-// The part of the board the page shows: both crosses and both pictures.
-QRect boardBounds() {
-    QRect bounds =
-        boardRect(kBoardPictureA, kPictureSize).united(boardRect(kBoardPictureB, kPictureSize));
-    for (int k = 1; k <= BoardModel::ViewCount; ++k)
-        bounds = bounds.united(panelRect(k));
-    return bounds;
+// A panel's column and row in its cross, as the board lays the cross out.
+QPoint cellOf(int panel) {
+    const int first = crossOf(panel) * 6 + 1;
+    int left = BoardModel::posPaneles(first).x, top = BoardModel::posPaneles(first).y;
+    for (int k = first; k < first + 6; ++k) {
+        left = std::min(left, BoardModel::posPaneles(k).x);
+        top = std::min(top, BoardModel::posPaneles(k).y);
+    }
+    const BoardPoint at = BoardModel::posPaneles(panel);
+    return {(at.x - left + BoardModel::Pitch / 2) / BoardModel::Pitch,
+            (at.y - top + BoardModel::Pitch / 2) / BoardModel::Pitch};
 }
 
-QRect onPage(const QRect& board) {
-    static const QRect bounds = boardBounds();
-    const int left = (Worksheet::PageSize.width() - bounds.width() * Worksheet::Scale) / 2;
-    return {left + (board.left() - bounds.left()) * Worksheet::Scale,
-            kBoardTop + (board.top() - bounds.top()) * Worksheet::Scale,
-            board.width() * Worksheet::Scale, board.height() * Worksheet::Scale};
-}
-
-// The width of the heading and of the board on the page.
-QRect contentColumn(int top, int height) {
-    const QRect board = onPage(boardBounds());
-    return {board.left(), top, board.width(), height};
+// The two cells right of a cross's top or bottom square, where the board's cross leaves room.
+QRect besideCross(bool first, int row) {
+    return {kCrossLeft + 2 * kPitch, kCrossTop[first ? 0 : 1] + row * kPitch,
+            kCrossWidth - 2 * kPitch, kSide};
 }
 
 QFont font(int height, bool bold) {
@@ -76,6 +82,10 @@ QImage sharp(const QImage& image) {
     return image.scaled(image.size() * kSharpness, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
+QRect contentColumn(int top, int height) {
+    return {kCrossLeft, top, kCrossWidth, height};
+}
+
 // "Nombre: ____" and the like: a label, then a line to write on up to the field's end.
 void paintField(QPainter& painter, const QRect& field, const QString& label) {
     painter.drawText(field, Qt::AlignLeft | Qt::AlignBottom, label);
@@ -84,26 +94,26 @@ void paintField(QPainter& painter, const QRect& field, const QString& label) {
     painter.drawLine(start, field.bottom(), end, field.bottom());
 }
 
-// Each cross's name in a free corner beside it: the European one left of panel 1, above panel
-// 2; the American one right of panel 12, below panel 11.
-void paintCrossNames(QPainter& painter) {
-    const BoardPoint p1 = BoardModel::posPaneles(1), p2 = BoardModel::posPaneles(2);
-    const BoardPoint p11 = BoardModel::posPaneles(11), p12 = BoardModel::posPaneles(12);
-    const int view = BoardModel::ViewSize;
-    const QRect european = boardRect({p2.x, p1.y}, {view, view});
-    const QRect american = boardRect({p12.x + BoardModel::Pitch, p12.y},
-                                     {p11.x + view - p12.x - BoardModel::Pitch, view});
-    painter.setFont(font(45, true));
-    painter.drawText(onPage(european), Qt::AlignCenter | Qt::TextWordWrap,
-                     QCoreApplication::translate("Worksheet", "Sistema europeo"));
-    painter.drawText(onPage(american), Qt::AlignCenter | Qt::TextWordWrap,
-                     QCoreApplication::translate("Worksheet", "Sistema americano"));
+QString number(double value) {
+    return QLocale(QLocale::Spanish).toString(value, 'g', 3);
 }
 
 } // namespace
 
-Worksheet::Worksheet(const SheetMaker::Sheet& sheet, QString title)
-    : title_(std::move(title)), pictureA_(sharp(sheet.pictureA)), pictureB_(sharp(sheet.pictureB)) {
+Worksheet::Measures Worksheet::measuresOf(const Mesh& mesh, bool firstAngle) {
+    Measures measures;
+    measures.scale = SheetMaker::scaleFor(mesh);
+    measures.size = mesh.size();
+    const auto& views = firstAngle ? SheetMaker::FirstAngle : SheetMaker::ThirdAngle;
+    for (std::size_t i = 0; i < views.size(); ++i)
+        measures.origins[i] = SheetMaker::originFor(mesh, views[i], measures.scale);
+    return measures;
+}
+
+Worksheet::Worksheet(const SheetMaker::Sheet& sheet, QString title,
+                     std::optional<std::array<Measures, 2>> measures)
+    : title_(std::move(title)), measures_(measures), pictureA_(sharp(sheet.pictureA)),
+      pictureB_(sharp(sheet.pictureB)) {
     // Enlarged once, so that the PDF holds each picture once however many pages show it.
     for (int k = 1; k <= BoardModel::ViewCount; ++k) {
         const QRect view((k - 1) * BoardModel::ViewSize, 0, BoardModel::ViewSize,
@@ -113,11 +123,25 @@ Worksheet::Worksheet(const SheetMaker::Sheet& sheet, QString title)
 }
 
 QRect Worksheet::square(int panel) {
-    return onPage(panelRect(panel));
+    const QPoint cell = cellOf(panel);
+    return {kCrossLeft + cell.x() * kPitch,
+            kCrossTop[std::size_t(crossOf(panel))] + cell.y() * kPitch, kSide, kSide};
 }
 
 QRect Worksheet::picture(bool first) {
-    return onPage(boardRect(first ? kBoardPictureA : kBoardPictureB, kPictureSize));
+    // Clear of the frame of the square on its left; it may reach past the cross into the margin.
+    const QSize size = QSize(Picture::Width, Picture::Height) * Scale;
+    const QRect room = besideCross(first, 0);
+    return {room.left() + 3 * kGap / 2, room.top() + (room.height() - size.height()) / 2,
+            size.width(), size.height()};
+}
+
+QRect Worksheet::sizes(bool first) {
+    return besideCross(first, 2).adjusted(4 * kGap, 2 * kGap, 0, 0);
+}
+
+QRect Worksheet::crossName(bool first) {
+    return contentColumn(kCrossTop[first ? 0 : 1] - kNameHeight - kGap, kNameHeight);
 }
 
 void Worksheet::paint(QPainter& painter, Page page) const {
@@ -134,41 +158,82 @@ void Worksheet::paint(QPainter& painter, Page page) const {
 
 void Worksheet::paintHeading(QPainter& painter, Page page) const {
     const QRect title = contentColumn(kTop, kTitleHeight);
-    painter.setFont(font(70, true));
+    painter.setFont(font(60, true));
     painter.drawText(title, Qt::AlignLeft | Qt::AlignVCenter,
                      painter.fontMetrics().elidedText(title_, Qt::ElideRight, title.width()));
     const QRect line = contentColumn(kLineTop, kLineHeight);
     if (page == Page::Answers) {
         painter.setFont(font(55, true));
-        painter.drawText(line, Qt::AlignLeft | Qt::AlignBottom,
-                         QCoreApplication::translate("Worksheet", "Soluciones"));
+        painter.drawText(line, Qt::AlignLeft | Qt::AlignBottom, tr("Soluciones"));
         return;
     }
     // The name takes half the line, the group and the date a quarter each.
-    painter.setFont(font(45, false));
+    painter.setFont(font(42, false));
     const int half = line.width() / 2, quarter = line.width() / 4;
-    paintField(painter, QRect(line.left(), line.top(), half, line.height()),
-               QCoreApplication::translate("Worksheet", "Nombre:"));
+    paintField(painter, QRect(line.left(), line.top(), half, line.height()), tr("Nombre:"));
     paintField(painter, QRect(line.left() + half, line.top(), quarter, line.height()),
-               QCoreApplication::translate("Worksheet", "Grupo:"));
+               tr("Grupo:"));
     paintField(painter, QRect(line.left() + half + quarter, line.top(), quarter, line.height()),
-               QCoreApplication::translate("Worksheet", "Fecha:"));
+               tr("Fecha:"));
+    painter.setFont(font(36, false));
+    painter.drawText(contentColumn(kInstructionTop, kInstructionHeight),
+                     Qt::AlignLeft | Qt::AlignVCenter,
+                     measures_ ? tr("Dibuja en cada cuadro la vista que le toca, a escala: cada "
+                                    "cuadrito mide una unidad del objeto.")
+                               : tr("Dibuja en cada cuadro la vista que le toca."));
 }
 
 void Worksheet::paintPictures(QPainter& painter) const {
     painter.drawImage(picture(true), pictureA_);
     painter.drawImage(picture(false), pictureB_);
+    if (!measures_)
+        return;
+    painter.setFont(font(38, false));
+    for (const bool first : {true, false}) {
+        const Vec3& size = (*measures_)[first ? 0 : 1].size;
+        painter.drawText(sizes(first), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                         tr("Medidas del dibujo %1, en unidades:\nancho %2, fondo %3, alto %4")
+                             .arg(first ? QStringLiteral("A") : QStringLiteral("B"), number(size.x),
+                                  number(size.y), number(size.z)));
+    }
+}
+
+// Lines one unit of the object apart, through the points where the view puts whole units.
+void Worksheet::paintGrid(QPainter& painter, int panel) const {
+    const Measures& m = (*measures_)[std::size_t(crossOf(panel))];
+    if (m.scale <= 0)
+        return;
+    const QPointF origin = m.origins[std::size_t((panel - 1) % 6)];
+    const QRect place = square(panel);
+    painter.save();
+    painter.setPen(QPen(kGrid, kGridPen));
+    const auto first = [&](double at) { return at - std::floor(at / m.scale) * m.scale; };
+    for (double x = first(origin.x()); x < BoardModel::ViewSize; x += m.scale)
+        painter.drawLine(QPointF(place.left() + x * Scale, place.top()),
+                         QPointF(place.left() + x * Scale, place.bottom()));
+    for (double y = first(origin.y()); y < BoardModel::ViewSize; y += m.scale)
+        painter.drawLine(QPointF(place.left(), place.top() + y * Scale),
+                         QPointF(place.right(), place.top() + y * Scale));
+    painter.restore();
 }
 
 void Worksheet::paintCrosses(QPainter& painter, Page page) const {
     for (int k = 1; k <= BoardModel::ViewCount; ++k) {
-        const QRect place = square(k);
         if (page == Page::Answers)
-            painter.drawImage(place, views_[std::size_t(k - 1)]);
-        const double outside = kFrame / 2.0;
-        painter.drawRect(QRectF(place).adjusted(-outside, -outside, outside, outside));
+            painter.drawImage(square(k), views_[std::size_t(k - 1)]);
+        else if (measures_)
+            paintGrid(painter, k);
     }
-    paintCrossNames(painter);
+    // The frames over every grid, as squares side by side share their sides.
+    for (int k = 1; k <= BoardModel::ViewCount; ++k) {
+        const double outside = kFrame / 2.0;
+        painter.drawRect(QRectF(square(k)).adjusted(-outside, -outside, outside, outside));
+    }
+    painter.setFont(font(42, true));
+    painter.drawText(crossName(true), Qt::AlignLeft | Qt::AlignBottom,
+                     tr("Dibujo A: sistema europeo (primer diedro)"));
+    painter.drawText(crossName(false), Qt::AlignLeft | Qt::AlignBottom,
+                     tr("Dibujo B: sistema americano (tercer diedro)"));
 }
 
 QByteArray Worksheet::pdf() const {

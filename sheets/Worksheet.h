@@ -4,17 +4,22 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QPointF>
 #include <QRect>
 #include <QSize>
 #include <QString>
 
 #include <array>
+#include <optional>
 
+class Mesh;
 class QPainter;
 
-// A sheet printed on A4: page 1 for the pupil, with the two pictures and both crosses as empty
-// squares to draw the views in, laid out as the board lays them out; page 2 the answers, the
-// twelve views in their squares. Written as PDF; the same painting serves any other device.
+// A sheet printed on A4, to draw on: page 1 for the pupil, with the two crosses apart, each
+// named and laid out as on the board, its squares empty on a light grid of the object's unit,
+// its picture in a free corner with the object's sizes in those units, and one line saying what
+// to do; page 2 the answers, the twelve views in their squares. Written as PDF; the same painting
+// serves any other device.
 class Worksheet {
 public:
     enum class Page { Pupil, Answers };
@@ -22,14 +27,28 @@ public:
     // Page coordinates are tenths of a millimetre from the top-left corner of the sheet of paper.
     static constexpr int UnitsPerMm = 10;
     static constexpr QSize PageSize{210 * UnitsPerMm, 297 * UnitsPerMm};
-    // Page units per pixel of the board and of its pictures: a 30 mm square for a view.
-    static constexpr int Scale = 3;
+    // Page units per pixel of the views and of the pictures: a 40 mm square for a view.
+    static constexpr int Scale = 4;
 
-    Worksheet(const SheetMaker::Sheet& sheet, QString title);
+    // What the grid and the sizes need of an object: its pixels per unit in the views, its sizes
+    // in units, and where its (0, 0, 0) lands in each of its cross's squares.
+    struct Measures {
+        int scale = 0;
+        Vec3 size;
+        std::array<QPointF, 6> origins;
+    };
+    static Measures measuresOf(const Mesh& mesh, bool firstAngle);
 
-    // Where panel k's square (1 to 12) lies on the page, and where picture A or B.
+    // Without measures, the squares have no grid and the pictures no sizes.
+    Worksheet(const SheetMaker::Sheet& sheet, QString title,
+              std::optional<std::array<Measures, 2>> measures = std::nullopt);
+
+    // Where panel k's square (1 to 12) lies on the page, where picture A or B, where the sizes of
+    // the first or second object, and where each cross's name.
     static QRect square(int panel);
     static QRect picture(bool first);
+    static QRect sizes(bool first);
+    static QRect crossName(bool first);
 
     // Paints one page onto a painter whose unit is a tenth of a millimetre of the page.
     void paint(QPainter& painter, Page page) const;
@@ -42,8 +61,10 @@ private:
     void paintHeading(QPainter& painter, Page page) const;
     void paintPictures(QPainter& painter) const;
     void paintCrosses(QPainter& painter, Page page) const;
+    void paintGrid(QPainter& painter, int panel) const;
 
     QString title_;
+    std::optional<std::array<Measures, 2>> measures_;
     // The pictures and the twelve views, enlarged for print.
     QImage pictureA_;
     QImage pictureB_;

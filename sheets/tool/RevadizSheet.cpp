@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QtGlobal>
 
 #include <cerrno>
 #include <cstdio>
@@ -67,8 +68,10 @@ QString helpText() {
                "  --un-objeto      admite una hoja de un solo objeto, avisando de las vistas\n"
                "                   repetidas (con --estricto no se escribe)\n"
                "  --pdf            escribe también NOMBRE.pdf, una ficha para imprimir en A4:\n"
-               "                   los dibujos y las cruces vacías para el alumnado y, en la\n"
-               "                   segunda página, las soluciones\n"
+               "                   los dibujos y las cruces vacías sobre una cuadrícula para\n"
+               "                   el alumnado y, en la segunda página, las soluciones\n"
+               "  --titulo TÍTULO  el título de la ficha (por defecto, el del primer modelo\n"
+               "                   de texto o el nombre de la hoja)\n"
                "  -h, --help       muestra esta ayuda y termina\n"
                "  -v, --version    muestra la versión y termina\n"
                "\n"
@@ -84,10 +87,9 @@ QString helpText() {
         .arg(SheetFiles::teachersGuide());
 }
 
-QString usageLine() {
-    return Texts::tr("uso: revadiz-sheet [--nombre NOMBRE] [--estricto] [--un-objeto] [--pdf] "
-                     "MODELO [MODELO2] CARPETA (--help para más)");
-}
+const char* const kUsageLine =
+    "uso: revadiz-sheet [--nombre NOMBRE] [--estricto] [--un-objeto] [--pdf] [--titulo TÍTULO] "
+    "MODELO [MODELO2] CARPETA (--help para más)";
 
 void print(const QString& text) {
     std::fputs(qPrintable(text), stdout);
@@ -223,6 +225,12 @@ QString dashed(const QString& option) {
 // The worksheet's text needs Qt Gui's fonts, and so a Qt Gui application, which is slower to
 // start: only --pdf pays for it. It shows no window, so it needs no display.
 std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv) {
+    // The toolkit's own notes (a missing XDG_RUNTIME_DIR, fonts) are in English and no business
+    // of a teacher's: this program says in Spanish all there is to say.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtFatalMsg)
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+    });
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--pdf") == 0) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -251,17 +259,19 @@ int main(int argc, char** argv) {
     const QCommandLineOption strictOption(QStringLiteral("estricto"));
     const QCommandLineOption oneObjectOption(QStringLiteral("un-objeto"));
     const QCommandLineOption pdfOption(QStringLiteral("pdf"));
+    const QCommandLineOption titleOption(QStringLiteral("titulo"), QString(),
+                                         QStringLiteral("TÍTULO"));
     const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption versionOption(
         QStringList{QStringLiteral("v"), QStringLiteral("version")});
-    parser.addOptions(
-        {nameOption, strictOption, oneObjectOption, pdfOption, helpOption, versionOption});
+    parser.addOptions({nameOption, strictOption, oneObjectOption, pdfOption, titleOption,
+                       helpOption, versionOption});
     if (!parser.parse(QCoreApplication::arguments())) {
         const QStringList unknown = parser.unknownOptionNames();
         return usageError(unknown.isEmpty()
-                              ? Texts::tr("--nombre necesita un valor, y las demás opciones "
-                                          "no llevan ninguno")
-                              : Texts::tr("opción desconocida: %1").arg(dashed(unknown[0])));
+                              ? QStringLiteral("--nombre y --titulo necesitan un valor, y las "
+                                               "demás opciones no llevan ninguno")
+                              : QStringLiteral("opción desconocida: %1").arg(dashed(unknown[0])));
     }
     if (parser.isSet(helpOption) || parser.isSet(versionOption)) {
         print(parser.isSet(helpOption) ? helpText()
@@ -326,7 +336,11 @@ int main(int argc, char** argv) {
     try {
         SheetMaker::write(sheet, args.last(), name);
         if (parser.isSet(pdfOption))
-            Worksheet(sheet, worksheetTitle(first, name))
+            Worksheet(sheet,
+                      parser.isSet(titleOption) ? parser.value(titleOption)
+                                                : worksheetTitle(first, name),
+                      std::array{Worksheet::measuresOf(first.mesh, true),
+                                 Worksheet::measuresOf(second.mesh, false)})
                 .write(QDir(args.last()).filePath(name + QStringLiteral(".pdf")));
     } catch (const std::exception& error) {
         say(QString::fromUtf8(error.what()));

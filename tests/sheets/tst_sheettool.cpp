@@ -40,8 +40,8 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 }
 
 // System reasons as Qt and the C library word them, which must never reach a Spanish message.
-const QStringList kEnglish{"No such", "denied", "irectory", "exists",
-                           "nknown",  "issing", "option",   "file"};
+const QStringList kEnglish{"No such", "denied", "irectory", "exists",     "nknown",
+                           "issing",  "option", "file",     "defaulting", "XDG_RUNTIME_DIR"};
 
 } // namespace
 
@@ -57,7 +57,8 @@ private slots:
 
 void TestSheetTool::messagesAndExitCodes_data() {
     // In args and says: %m is pieza.txt, %2 otra.txt, %d the test's folder, %o its "salida"; %s
-    // is cilindro.stl, an upright cylinder, and %b roto.stl, the same cut short.
+    // is cilindro.stl, an upright cylinder, %b roto.stl, the same cut short, %f octogono.stl, a
+    // cylinder of eight facets, and %p dos.stl, two cylinders apart.
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QByteArray>("model");  // pieza.txt
     QTest::addColumn<QByteArray>("second"); // otra.txt, when not empty
@@ -67,7 +68,7 @@ void TestSheetTool::messagesAndExitCodes_data() {
     const QStringList sheet{"%m", "%o"};
     const QStringList none;
     const QStringList usage{
-        "uso: revadiz-sheet [--nombre NOMBRE] [--estricto] [--un-objeto] [--pdf] "
+        "uso: revadiz-sheet [--nombre NOMBRE] [--estricto] [--un-objeto] [--pdf] [--titulo TÍTULO] "
         "MODELO [MODELO2] CARPETA"};
 
     QTest::newRow("two objects") << sheet << kTwoObjects << QByteArray() << 0 << none
@@ -192,7 +193,9 @@ void TestSheetTool::messagesAndExitCodes_data() {
         << none;
     QTest::newRow("--nombre without its value")
         << QStringList{"%m", "%o", "--nombre"} << kTwoObjects << QByteArray() << 2
-        << QStringList{"--nombre necesita un valor, y las demás opciones no llevan ninguno"} + usage
+        << QStringList{"--nombre y --titulo necesitan un valor, y las demás opciones no llevan "
+                       "ninguno"} +
+               usage
         << none;
     QTest::newRow("unknown option")
         << QStringList{"--rapido", "%m", "%o"} << kTwoObjects << QByteArray() << 2
@@ -233,6 +236,18 @@ void TestSheetTool::messagesAndExitCodes_data() {
         << QStringList{"%b: STL binario cortado o dañado: la cabecera anuncia 96 triángulos "
                        "(4884 bytes) y el archivo tiene 4880 bytes"}
         << none;
+    QTest::newRow("a round face of few facets: a warning")
+        << QStringList{"%f", "%m", "%o"} << QByteArray("XX\nX.\n") << QByteArray() << 0
+        << QStringList{"aviso: %f: el cilindro de diámetro 2 con centro en (1, 1, 0) (eje z) tiene "
+                       "solo 8 caras"}
+        << sheetFiles("salida/octogono");
+    QTest::newRow("two pieces refused")
+        << QStringList{"%p", "%m", "%o"} << kTwoObjects << QByteArray() << 1
+        << QStringList{"%p: el modelo tiene 2 piezas separadas"} << none;
+    QTest::newRow("--titulo for the worksheet")
+        << QStringList{"--pdf", "--titulo", "Ficha 3", "%s", "%m", "%o"} << QByteArray("XX\nX.\n")
+        << QByteArray() << 0 << none
+        << sheetFiles("salida/cilindro") + QStringList{"salida/cilindro.pdf"};
     QTest::newRow("one surface refused")
         << QStringList{"%s", "%o"} << kTwoObjects << QByteArray() << 1
         << QStringList{"%s: la hoja tendría un solo objeto"} << none;
@@ -259,9 +274,10 @@ void TestSheetTool::messagesAndExitCodes() {
     QFETCH(QStringList, written);
     QTemporaryDir dir;
     const QMap<QString, QString> places{
-        {"%m", dir.filePath("pieza.txt")}, {"%s", dir.filePath("cilindro.stl")},
-        {"%b", dir.filePath("roto.stl")},  {"%2", dir.filePath("otra.txt")},
-        {"%o", dir.filePath("salida")},    {"%d", dir.path()}};
+        {"%m", dir.filePath("pieza.txt")},    {"%s", dir.filePath("cilindro.stl")},
+        {"%b", dir.filePath("roto.stl")},     {"%2", dir.filePath("otra.txt")},
+        {"%o", dir.filePath("salida")},       {"%d", dir.path()},
+        {"%f", dir.filePath("octogono.stl")}, {"%p", dir.filePath("dos.stl")}};
     const auto placed = [&](QString text) {
         for (auto it = places.begin(); it != places.end(); ++it)
             text.replace(it.key(), it.value());
@@ -273,10 +289,22 @@ void TestSheetTool::messagesAndExitCodes() {
     const QByteArray cylinder = MeshWriter::binaryStl(Solids::cylinder(1, 2, 24));
     writeFile(places["%s"], cylinder);
     writeFile(places["%b"], cylinder.chopped(4));
+    writeFile(places["%f"], MeshWriter::binaryStl(Solids::cylinder(1, 2, 8)));
+    Solids::Soup two = Solids::cylinder(1, 2, 24);
+    for (auto triangle : Solids::cylinder(1, 2, 24)) {
+        for (Vec3& corner : triangle)
+            corner.x += 5;
+        two.push_back(triangle);
+    }
+    writeFile(places["%p"], MeshWriter::binaryStl(two));
     const QMap<QString, QByteArray> before = contentsUnder(dir.path());
 
     QProcess tool;
     tool.setProcessChannelMode(QProcess::MergedChannels);
+    // As on a desktop started without one, where the toolkit would say so in English.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    tool.setProcessEnvironment(environment);
     QStringList placedArgs;
     for (const QString& arg : args)
         placedArgs << placed(arg);

@@ -1,6 +1,7 @@
 #include "FileSizeLimit.h"
 
 #include "platform/AppError.h"
+#include "sheets/Mesh.h"
 #include "sheets/SolidModel.h"
 #include "sheets/Worksheet.h"
 
@@ -19,12 +20,26 @@ namespace {
 const QString kTwoObjects = QStringLiteral("capa\nXXX\nXXX\nXXX\ncapa\n...\n...\n..X\n"
                                            "segundo objeto\nXX.\nXXX\n");
 
+bool isInk(QRgb p) {
+    return qGray(p) < 100;
+}
+
 const QRect kPage(QPoint(), Worksheet::PageSize);
 constexpr int kMargin = 10 * Worksheet::UnitsPerMm;
 
 SheetMaker::Sheet makeSheet() {
     const std::vector<SolidModel> models = SolidModel::parseObjects(kTwoObjects);
     return SheetMaker::make(models[0], models[1]);
+}
+
+std::array<Worksheet::Measures, 2> makeMeasures() {
+    const std::vector<SolidModel> models = SolidModel::parseObjects(kTwoObjects);
+    return {Worksheet::measuresOf(Mesh::build(models[0]), true),
+            Worksheet::measuresOf(Mesh::build(models[1]), false)};
+}
+
+bool isGrid(QRgb p) {
+    return !isInk(p) && qGray(p) < 245;
 }
 
 // One page painted at one pixel per tenth of a millimetre.
@@ -34,10 +49,6 @@ QImage render(const Worksheet& worksheet, Worksheet::Page page) {
     QPainter painter(&image);
     worksheet.paint(painter, page);
     return image;
-}
-
-bool isInk(QRgb p) {
-    return qGray(p) < 100;
 }
 
 int inkIn(const QImage& image, const QRect& area) {
@@ -81,9 +92,11 @@ class TestWorksheet : public QObject {
 
 private slots:
     void initTestCase();
-    void layoutFollowsTheBoard();
+    void crossesOfLargeSquaresApart();
     void squares_data();
     void squares();
+    void gridOfTheObjectsUnit_data();
+    void gridOfTheObjectsUnit();
     void picturesOnBothPages();
     void headings();
     void pdfHasTwoA4Pages();
@@ -92,6 +105,7 @@ private slots:
 
 private:
     std::optional<Worksheet> worksheet_;
+    std::array<Worksheet::Measures, 2> measures_;
     SheetMaker::Sheet sheet_;
     QImage pupil_;
     QImage answers_;
@@ -99,32 +113,59 @@ private:
 
 void TestWorksheet::initTestCase() {
     sheet_ = makeSheet();
-    worksheet_.emplace(sheet_, QStringLiteral("Escalón"));
+    measures_ = makeMeasures();
+    worksheet_.emplace(sheet_, QStringLiteral("Escalón"), measures_);
     pupil_ = render(*worksheet_, Worksheet::Page::Pupil);
     answers_ = render(*worksheet_, Worksheet::Page::Answers);
 }
 
-void TestWorksheet::layoutFollowsTheBoard() {
+// Squares of 40 mm at least, each cross shaped as on the board, the two well apart with their
+// names above them; the pictures and the sizes in the crosses' free corners.
+void TestWorksheet::crossesOfLargeSquaresApart() {
     const QRect printable = kPage.marginsRemoved(QMargins(kMargin, kMargin, kMargin, kMargin));
     const int side = BoardModel::ViewSize * Worksheet::Scale;
-    QVERIFY2(side >= 25 * Worksheet::UnitsPerMm && side <= 30 * Worksheet::UnitsPerMm,
-             "squares between 25 and 30 mm");
-    const BoardPoint first = BoardModel::posPaneles(1);
+    QVERIFY2(side >= 40 * Worksheet::UnitsPerMm, "squares of 40 mm or more");
+    std::array<QRect, 2> crosses;
     for (int k = 1; k <= BoardModel::ViewCount; ++k) {
         const QRect square = Worksheet::square(k);
         QCOMPARE(square.size(), QSize(side, side));
         QVERIFY(printable.contains(square));
-        // Each square sits where the board has its panel, relative to panel 1, at scale.
-        const BoardPoint panel = BoardModel::posPaneles(k);
-        QCOMPARE(square.topLeft() - Worksheet::square(1).topLeft(),
-                 QPoint(panel.x - first.x, panel.y - first.y) * Worksheet::Scale);
-        for (const bool a : {true, false})
+        crosses[std::size_t(k > 6)] |= square;
+        // Within its cross, each square sits where the board has its panel, at scale.
+        const int first = k > 6 ? 7 : 1;
+        const BoardPoint panel = BoardModel::posPaneles(k), start = BoardModel::posPaneles(first);
+        const QPoint cell = QPoint(panel.x - start.x, panel.y - start.y) / BoardModel::Pitch;
+        const QPoint offset = square.topLeft() - Worksheet::square(first).topLeft();
+        QVERIFY(std::abs(offset.x() - cell.x() * side) <=
+                5 * std::abs(cell.x()) * Worksheet::Scale);
+        QVERIFY(std::abs(offset.y() - cell.y() * side) <=
+                5 * std::abs(cell.y()) * Worksheet::Scale);
+        for (const bool a : {true, false}) {
             QVERIFY(!Worksheet::picture(a).intersects(square));
+            QVERIFY(!Worksheet::sizes(a).intersects(square));
+            QVERIFY(!Worksheet::crossName(a).intersects(square));
+        }
     }
+    QVERIFY(crosses[1].top() - crosses[0].bottom() >= 7 * Worksheet::UnitsPerMm);
     for (const bool a : {true, false}) {
         const QImage& picture = a ? sheet_.pictureA : sheet_.pictureB;
         QCOMPARE(Worksheet::picture(a).size(), picture.size() * Worksheet::Scale);
+        const QRect cross = crosses[a ? 0 : 1];
         QVERIFY(printable.contains(Worksheet::picture(a)));
+        QVERIFY(Worksheet::picture(a).intersects(cross));
+        QVERIFY2(cross.contains(Worksheet::sizes(a)),
+                 qPrintable(QStringLiteral("%1 %2 %3 %4 in %5 %6 %7 %8")
+                                .arg(Worksheet::sizes(a).left())
+                                .arg(Worksheet::sizes(a).top())
+                                .arg(Worksheet::sizes(a).right())
+                                .arg(Worksheet::sizes(a).bottom())
+                                .arg(cross.left())
+                                .arg(cross.top())
+                                .arg(cross.right())
+                                .arg(cross.bottom())));
+        QVERIFY(Worksheet::crossName(a).bottom() < cross.top());
+        QVERIFY(inkIn(pupil_, Worksheet::crossName(a)) > 0);
+        QVERIFY(inkIn(pupil_, Worksheet::sizes(a)) > 0);
     }
 }
 
@@ -145,15 +186,42 @@ void TestWorksheet::squares() {
                                      QPoint(square.right() + 2, square.center().y())})
             QVERIFY2(isInk(page->pixel(outside)), qPrintable(QString::number(outside.x())));
     }
-    // Blank for the pupil; the panel's view, pixel by pixel, in the answers.
-    const QImage blank = pupil_.copy(square);
-    QImage white(square.size(), blank.format());
-    white.fill(Qt::white);
-    QCOMPARE(blank, white);
+    // No ink for the pupil, only the light grid; the panel's view, pixel by pixel, in the
+    // answers.
+    QCOMPARE(inkIn(pupil_, square.adjusted(4, 4, -4, -4)), 0);
     const QImage view = sheet_.strip.copy((panel - 1) * BoardModel::ViewSize, 0,
                                           BoardModel::ViewSize, BoardModel::ViewSize);
     QVERIFY(showsPixelByPixel(answers_, square, view));
     QVERIFY(inkIn(answers_, square) > 0);
+}
+
+void TestWorksheet::gridOfTheObjectsUnit_data() {
+    QTest::addColumn<int>("panel");
+    for (const int k : {1, 3, 6, 7, 9, 12})
+        QTest::addRow("panel %d", k) << k;
+}
+
+// Light lines one unit of the object apart, through the square where the view puts whole units:
+// the object's outline in the answers lies on them.
+void TestWorksheet::gridOfTheObjectsUnit() {
+    QFETCH(int, panel);
+    const QRect square = Worksheet::square(panel);
+    const Worksheet::Measures& m = measures_[std::size_t(panel > 6)];
+    const QPointF origin = m.origins[std::size_t((panel - 1) % 6)];
+    const int y = square.top() + 7;
+    std::vector<int> lines;
+    for (int x = square.left() + 5; x < square.right() - 5; ++x) {
+        if (isGrid(pupil_.pixel(x, y)) && !isGrid(pupil_.pixel(x - 1, y)))
+            lines.push_back(x);
+    }
+    QVERIFY(lines.size() >= 2);
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        QVERIFY(std::abs(lines[i] - lines[i - 1] - m.scale * Worksheet::Scale) <= 1);
+    const double offset = std::fmod(lines.front() - square.left() - origin.x() * Worksheet::Scale,
+                                    double(m.scale * Worksheet::Scale));
+    QVERIFY2(std::min(std::abs(offset), m.scale * Worksheet::Scale - std::abs(offset)) <= 2,
+             qPrintable(QString::number(offset)));
+    QCOMPARE(inkIn(answers_, square.adjusted(4, 4, -4, -4)) > 0, true);
 }
 
 void TestWorksheet::picturesOnBothPages() {
@@ -165,12 +233,12 @@ void TestWorksheet::picturesOnBothPages() {
 
 void TestWorksheet::headings() {
     // The title goes above the crosses, inside the margins; a sheet without one leaves it blank.
-    const QRect above(kMargin, 0, kPage.width() - 2 * kMargin, Worksheet::square(1).top() / 2);
+    const QRect above(kMargin, 0, kPage.width() - 2 * kMargin, Worksheet::crossName(true).top());
     const Worksheet untitled(sheet_, QString());
     const QImage bare = render(untitled, Worksheet::Page::Answers);
     QVERIFY(inkIn(answers_, above) > inkIn(bare, above));
     QCOMPARE(inkIn(answers_, kPage.adjusted(0, 0, 0, kMargin - kPage.height())), 0);
-    // The pupil's page has lines to write the name on; the answers' page does not.
+    // The pupil's page has lines to write the name on and what to do; the answers' page not.
     QVERIFY(inkIn(pupil_, above) != inkIn(answers_, above));
     // Everything stays within the margins, on white paper.
     for (const QImage* page : {&pupil_, &answers_}) {
