@@ -120,6 +120,7 @@ std::vector<std::vector<std::size_t>> pieces(const Mesh& mesh, const Corners& co
     const auto& triangles = mesh.triangles();
     UnionFind sets(triangles.size());
     std::unordered_map<long long, std::size_t> first;
+    first.reserve(3 * triangles.size());
     std::vector<char> taken(triangles.size(), 0);
     for (std::size_t t = 0; t < triangles.size(); ++t) {
         const auto slope = slopeOf(triangles[t], axis);
@@ -133,14 +134,18 @@ std::vector<std::vector<std::size_t>> pieces(const Mesh& mesh, const Corners& co
                 sets.join(t, at->second);
         }
     }
-    std::unordered_map<std::size_t, std::vector<std::size_t>> byRoot;
-    for (std::size_t t = 0; t < triangles.size(); ++t) {
-        if (taken[t])
-            byRoot[sets.root(t)].push_back(t);
-    }
+    std::vector<int> pieceOf(triangles.size(), -1);
     std::vector<std::vector<std::size_t>> result;
-    for (auto& [root, members] : byRoot)
-        result.push_back(std::move(members));
+    for (std::size_t t = 0; t < triangles.size(); ++t) {
+        if (!taken[t])
+            continue;
+        int& piece = pieceOf[sets.root(t)];
+        if (piece < 0) {
+            piece = int(result.size());
+            result.emplace_back();
+        }
+        result[std::size_t(piece)].push_back(t);
+    }
     return result;
 }
 

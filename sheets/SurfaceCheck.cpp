@@ -157,19 +157,22 @@ void checkClosed(const Surface& surface) {
         while (j < sides.size() && std::get<0>(sides[j]) == std::get<0>(sides[i]) &&
                std::get<1>(sides[j]) == std::get<1>(sides[i]))
             ++j;
-        const QString edge = QStringLiteral("%1 y %2").arg(
-            pointText(surface.points[std::size_t(std::get<0>(sides[i]))]),
-            pointText(surface.points[std::size_t(std::get<1>(sides[i]))]));
+        // Named only for the message: most surfaces have no fault to tell.
+        const auto edge = [&] {
+            return QStringLiteral("%1 y %2").arg(
+                pointText(surface.points[std::size_t(std::get<0>(sides[i]))]),
+                pointText(surface.points[std::size_t(std::get<1>(sides[i]))]));
+        };
         if (j - i != 2)
             fail(QStringLiteral("la malla no está cerrada: la arista entre %1 es de %2, y en "
                                 "un sólido cada arista es de 2 triángulos exactamente")
-                     .arg(edge, j - i == 1 ? QStringLiteral("un solo triángulo")
-                                           : QStringLiteral("%1 triángulos").arg(j - i)));
+                     .arg(edge(), j - i == 1 ? QStringLiteral("un solo triángulo")
+                                             : QStringLiteral("%1 triángulos").arg(j - i)));
         if (std::get<2>(sides[i]) == std::get<2>(sides[i + 1]))
             fail(QStringLiteral("las caras no están orientadas de forma coherente: los dos "
                                 "triángulos de la arista entre %1 la recorren en el mismo "
                                 "sentido")
-                     .arg(edge));
+                     .arg(edge()));
         i = j;
     }
 }
