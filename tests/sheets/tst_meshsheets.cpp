@@ -83,6 +83,8 @@ private slots:
     void edgesAreCreasesOrSmooth();
     void faultsAreNamed_data();
     void faultsAreNamed();
+    void startTellsARefusalBeforeReading_data();
+    void startTellsARefusalBeforeReading();
 };
 
 void TestMeshSheets::everyFormatGivesTheSameSheet() {
@@ -236,6 +238,67 @@ void TestMeshSheets::faultsAreNamed_data() {
         << QByteArray("v 0 0 0\nv 1 0 0\nf -1 -2 -3\n") << int(Format::Obj) << "vértice -3 y hay 2";
     QTest::newRow("obj face of two")
         << QByteArray("v 0 0 0\nv 1 0 0\nf 1 2\n") << int(Format::Obj) << "al menos 3";
+
+    // Limits met as the file is read, before memory is spent on what lies beyond them.
+    QTest::newRow("a line past 64 KB")
+        << "solid x\n" + QByteArray(70 * 1024, 'a') << int(Format::Stl) << "línea 2: la línea pasa";
+    QTest::newRow("a vertex outside a facet")
+        << QByteArray("solid x\nvertex 0 0 0\nvertex 1 0 0\n") << int(Format::Stl)
+        << "línea 2: un vértice fuera de una cara";
+    QTest::newRow("a facet's fourth vertex")
+        << QByteArray("solid x\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 1 0 0\n"
+                      "vertex 0 1 0\nvertex 1 1 0\n")
+        << int(Format::Stl) << "línea 7: la cara tiene más de 3 vértices";
+    QByteArray manyCorners("v 0 0 0\nv 1 0 0\nv 0 1 0\nf");
+    for (int i = 0; i < 2000; ++i)
+        manyCorners += " 1 2 3";
+    QTest::newRow("an obj face of 6000 corners")
+        << manyCorners + "\n"
+        << int(Format::Obj) << "línea 4: la cara tiene 6000 vértices";
+    QTest::newRow("a coordinate of 1e308 in ascii")
+        << withFirstCoordinate(ascii, "1e308") << int(Format::Stl) << "se sale del intervalo";
+    QTest::newRow("a coordinate of -2e9 in obj")
+        << QByteArray("v -2e9 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n") << int(Format::Obj)
+        << "línea 1: la coordenada -2e+09 se sale";
+    QByteArray farBinary = binary;
+    const float far = 1e30f;
+    std::memcpy(farBinary.data() + 84 + 12, &far, sizeof far);
+    QTest::newRow("a coordinate of 1e30 in binary") << farBinary << int(Format::Stl) << "se sale";
+
+    Soup twoPieces = cylinder;
+    for (auto triangle : cylinder) {
+        for (Vec3& corner : triangle)
+            corner.x += 5;
+        twoPieces.push_back(triangle);
+    }
+    QTest::newRow("two pieces apart")
+        << MeshWriter::binaryStl(twoPieces) << int(Format::Stl) << "2 piezas separadas";
+}
+
+// A binary STL's header is checked against the file's size before the file is read.
+void TestMeshSheets::startTellsARefusalBeforeReading_data() {
+    QTest::addColumn<quint32>("count");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QString>("says"); // empty: no refusal yet
+    QTest::newRow("as many as the size holds") << quint32(10) << qint64(84 + 500) << QString();
+    QTest::newRow("too many, the size to match")
+        << quint32(10'000'000) << qint64(84) + 50LL * 10'000'000 << "demasiado grande";
+    QTest::newRow("a size that does not match")
+        << quint32(10) << qint64(512) * 1024 * 1024 << "cortado o dañado";
+}
+
+void TestMeshSheets::startTellsARefusalBeforeReading() {
+    QFETCH(quint32, count);
+    QFETCH(qint64, size);
+    QFETCH(QString, says);
+    QByteArray start(80, 'x');
+    start.append(reinterpret_cast<const char*>(&count), sizeof count);
+    try {
+        MeshFile::checkStart(start, size, Format::Stl);
+        QVERIFY2(says.isEmpty(), "refused too late");
+    } catch (const ModelError& error) {
+        QVERIFY2(!says.isEmpty() && error.describe().contains(says), qPrintable(error.describe()));
+    }
 }
 
 void TestMeshSheets::faultsAreNamed() {
