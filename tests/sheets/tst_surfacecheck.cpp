@@ -53,13 +53,13 @@ void TestSurfaceCheck::cornersWithinTheToleranceAreWelded() {
         const double side = 10 + step * 3e-6;
         Soup soup = box({0, 0, 0}, {side, side, side});
         const double tolerance = std::sqrt(3.0) * side * SurfaceCheck::WeldShare;
+        Vec3* corner = nullptr;
         for (auto& triangle : soup)
-            for (Vec3& p : triangle) {
-                if (p.x == side && p.y == side && p.z == side) {
-                    p.x -= tolerance / 3;
-                    break;
-                }
-            }
+            for (Vec3& p : triangle)
+                if (!corner && p.x == side && p.y == side && p.z == side)
+                    corner = &p;
+        QVERIFY(corner);
+        corner->x -= tolerance / 3; // that copy alone
         QStringList warnings;
         try {
             const Mesh mesh = SurfaceCheck::checked(soup, warnings);
