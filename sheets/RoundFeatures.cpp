@@ -256,6 +256,19 @@ int facing(const Mesh& mesh, const std::vector<std::size_t>& piece, const Circle
     return way;
 }
 
+// Whether every corner of the piece lies on one of its two ends, as a cone's facets run from one
+// rim to the other: a band of a sphere, its facets alike in slope too, has corners between.
+bool spansTwoLevels(const Mesh& mesh, const std::vector<std::size_t>& piece, int axis, double low,
+                    double high) {
+    return std::all_of(piece.begin(), piece.end(), [&](std::size_t t) {
+        const auto& corners = mesh.triangles()[t].corners;
+        return std::all_of(corners.begin(), corners.end(), [&](const Vec3& p) {
+            const double at = coordinate(p, axis);
+            return std::abs(at - low) < kLevelTolerance || std::abs(at - high) < kLevelTolerance;
+        });
+    });
+}
+
 std::optional<RoundFeatures::Feature> featureOf(const Mesh& mesh, const Corners& corners,
                                                 const std::vector<std::size_t>& piece, int axis) {
     double low = coordinate(mesh.triangles()[piece.front()].corners[0], axis), high = low;
@@ -264,6 +277,9 @@ std::optional<RoundFeatures::Feature> featureOf(const Mesh& mesh, const Corners&
             low = std::min(low, coordinate(p, axis));
             high = std::max(high, coordinate(p, axis));
         }
+    const bool cone = *slopeOf(mesh.triangles()[piece.front()], axis) != 0;
+    if (cone && !spansTwoLevels(mesh, piece, axis, low, high))
+        return std::nullopt;
     std::optional<Circle> best;
     for (const double level : {low, high}) {
         const auto circle = rimCircle(rimAt(piece, corners, axis, level));
@@ -290,7 +306,7 @@ std::optional<RoundFeatures::Feature> featureOf(const Mesh& mesh, const Corners&
     feature.radius = best->radius;
     feature.sides = best->sides;
     feature.hole = way < 0;
-    feature.cone = *slopeOf(mesh.triangles()[piece.front()], axis) != 0;
+    feature.cone = cone;
     return feature;
 }
 
