@@ -994,14 +994,6 @@ Per enviar els resultats per correu electrònic prem el botó i escriu l&apos;ad
 <context>
     <name>Worksheet</name>
     <message>
-        <source>Sistema europeo</source>
-        <translation>Sistema europeu</translation>
-    </message>
-    <message>
-        <source>Sistema americano</source>
-        <translation>Sistema americà</translation>
-    </message>
-    <message>
         <source>Soluciones</source>
         <translation>Solucions</translation>
     </message>
@@ -1016,6 +1008,28 @@ Per enviar els resultats per correu electrònic prem el botó i escriu l&apos;ad
     <message>
         <source>Fecha:</source>
         <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Dibuja en cada cuadro la vista que le toca, a escala: cada cuadrito mide una unidad del objeto.</source>
+        <translation>Dibuixa a cada quadre la vista que li toca, a escala: cada quadret mesura una unitat de l&apos;objecte.</translation>
+    </message>
+    <message>
+        <source>Dibuja en cada cuadro la vista que le toca.</source>
+        <translation>Dibuixa a cada quadre la vista que li toca.</translation>
+    </message>
+    <message>
+        <source>Medidas del dibujo %1, en unidades:
+ancho %2, fondo %3, alto %4</source>
+        <translation>Mides del dibuix %1, en unitats:
+amplada %2, fondària %3, alçada %4</translation>
+    </message>
+    <message>
+        <source>Dibujo A: sistema europeo (primer diedro)</source>
+        <translation>Dibuix A: sistema europeu (primer diedre)</translation>
+    </message>
+    <message>
+        <source>Dibujo B: sistema americano (tercer diedro)</source>
+        <translation>Dibuix B: sistema americà (tercer diedre)</translation>
     </message>
 </context>
 <context>

@@ -991,14 +991,6 @@ To send the results by e-mail, press the button and type the address.</translati
 <context>
     <name>Worksheet</name>
     <message>
-        <source>Sistema europeo</source>
-        <translation>European system</translation>
-    </message>
-    <message>
-        <source>Sistema americano</source>
-        <translation>American system</translation>
-    </message>
-    <message>
         <source>Soluciones</source>
         <translation>Answers</translation>
     </message>
@@ -1013,6 +1005,28 @@ To send the results by e-mail, press the button and type the address.</translati
     <message>
         <source>Fecha:</source>
         <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Dibuja en cada cuadro la vista que le toca, a escala: cada cuadrito mide una unidad del objeto.</source>
+        <translation>Draw in each square the view that belongs there, to scale: each small square is one unit of the object.</translation>
+    </message>
+    <message>
+        <source>Dibuja en cada cuadro la vista que le toca.</source>
+        <translation>Draw in each square the view that belongs there.</translation>
+    </message>
+    <message>
+        <source>Medidas del dibujo %1, en unidades:
+ancho %2, fondo %3, alto %4</source>
+        <translation>Sizes of picture %1, in units:
+width %2, depth %3, height %4</translation>
+    </message>
+    <message>
+        <source>Dibujo A: sistema europeo (primer diedro)</source>
+        <translation>Picture A: European system (first angle)</translation>
+    </message>
+    <message>
+        <source>Dibujo B: sistema americano (tercer diedro)</source>
+        <translation>Picture B: American system (third angle)</translation>
     </message>
 </context>
 <context>

@@ -994,14 +994,6 @@ Emaitzak posta elektronikoz bidaltzeko, sakatu botoia eta idatzi helbidea.</tran
 <context>
     <name>Worksheet</name>
     <message>
-        <source>Sistema europeo</source>
-        <translation>Europako sistema</translation>
-    </message>
-    <message>
-        <source>Sistema americano</source>
-        <translation>Amerikako sistema</translation>
-    </message>
-    <message>
         <source>Soluciones</source>
         <translation>Ebazpenak</translation>
     </message>
@@ -1016,6 +1008,28 @@ Emaitzak posta elektronikoz bidaltzeko, sakatu botoia eta idatzi helbidea.</tran
     <message>
         <source>Fecha:</source>
         <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Dibuja en cada cuadro la vista que le toca, a escala: cada cuadrito mide una unidad del objeto.</source>
+        <translation>Marraztu koadro bakoitzean dagokion bista, eskalan: koadrotxo bakoitzak objektuaren unitate bat neurtzen du.</translation>
+    </message>
+    <message>
+        <source>Dibuja en cada cuadro la vista que le toca.</source>
+        <translation>Marraztu koadro bakoitzean dagokion bista.</translation>
+    </message>
+    <message>
+        <source>Medidas del dibujo %1, en unidades:
+ancho %2, fondo %3, alto %4</source>
+        <translation>%1 marrazkiaren neurriak, unitatetan:
+zabalera %2, sakonera %3, altuera %4</translation>
+    </message>
+    <message>
+        <source>Dibujo A: sistema europeo (primer diedro)</source>
+        <translation>A marrazkia: Europako sistema (lehen diedroa)</translation>
+    </message>
+    <message>
+        <source>Dibujo B: sistema americano (tercer diedro)</source>
+        <translation>B marrazkia: Amerikako sistema (hirugarren diedroa)</translation>
     </message>
 </context>
 <context>

@@ -992,14 +992,6 @@ Para enviar os resultados por correo electrónico preme o botón e escribe o end
 <context>
     <name>Worksheet</name>
     <message>
-        <source>Sistema europeo</source>
-        <translation>Sistema europeo</translation>
-    </message>
-    <message>
-        <source>Sistema americano</source>
-        <translation>Sistema americano</translation>
-    </message>
-    <message>
         <source>Soluciones</source>
         <translation>Solucións</translation>
     </message>
@@ -1014,6 +1006,28 @@ Para enviar os resultados por correo electrónico preme o botón e escribe o end
     <message>
         <source>Fecha:</source>
         <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Dibuja en cada cuadro la vista que le toca, a escala: cada cuadrito mide una unidad del objeto.</source>
+        <translation>Debuxa en cada cadro a vista que lle toca, a escala: cada cadriño mide unha unidade do obxecto.</translation>
+    </message>
+    <message>
+        <source>Dibuja en cada cuadro la vista que le toca.</source>
+        <translation>Debuxa en cada cadro a vista que lle toca.</translation>
+    </message>
+    <message>
+        <source>Medidas del dibujo %1, en unidades:
+ancho %2, fondo %3, alto %4</source>
+        <translation>Medidas do debuxo %1, en unidades:
+largo %2, fondo %3, alto %4</translation>
+    </message>
+    <message>
+        <source>Dibujo A: sistema europeo (primer diedro)</source>
+        <translation>Debuxo A: sistema europeo (primeiro diedro)</translation>
+    </message>
+    <message>
+        <source>Dibujo B: sistema americano (tercer diedro)</source>
+        <translation>Debuxo B: sistema americano (terceiro diedro)</translation>
     </message>
 </context>
 <context>
