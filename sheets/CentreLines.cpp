@@ -8,7 +8,7 @@ namespace {
 // An axis within this cosine of the direction of sight is seen end on; within its complement of
 // square to it, it lies across the view. Axes in between are drawn neither way.
 constexpr double kEndOn = 0.999;
-constexpr double kAcross = 0.001;
+constexpr double kLiesAcross = 0.001;
 
 Vec3 unitAlong(int axis, double length) {
     return {axis == 0 ? length : 0, axis == 1 ? length : 0, axis == 2 ? length : 0};
@@ -35,13 +35,13 @@ std::vector<QLineF> CentreLines::inView(const std::vector<RoundFeatures::Feature
                                              projector.project(plus(f.centre, unitAlong(axis, 1))))
                                           .length());
         const double reach = Reach / pixels;
-        const double facing = std::abs(dot(forward, along));
-        if (facing > kEndOn) {
+        const double toEye = std::abs(dot(forward, along));
+        if (toEye > kEndOn) {
             const double arm = f.radius + reach;
             for (const int side : {(f.axis + 1) % 3, (f.axis + 2) % 3})
                 lines.push_back(projected(projector, plus(f.centre, unitAlong(side, -arm)),
                                           plus(f.centre, unitAlong(side, arm))));
-        } else if (facing < kAcross) {
+        } else if (toEye < kLiesAcross) {
             lines.push_back(projected(projector, plus(f.centre, unitAlong(f.axis, -reach)),
                                       plus(f.centre, unitAlong(f.axis, f.to - f.from + reach))));
         }

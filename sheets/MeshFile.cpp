@@ -28,10 +28,6 @@ constexpr std::size_t kMostFaceCorners = 1000;
     throw ModelError(line, 0, message);
 }
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("MeshFile", text);
-}
-
 QString quoted(std::string_view text) {
     return QStringLiteral("«%1»").arg(QString::fromUtf8(text.data(), qsizetype(text.size())));
 }
@@ -53,8 +49,10 @@ public:
         const std::size_t end =
             std::min(rest_.substr(0, kLongestLine + 1).find('\n'), rest_.size());
         if (end > kLongestLine)
-            fail(number_ + 1, tr("la línea pasa de %1 KB: no es un archivo de un programa de CAD")
-                                  .arg(kLongestLine / 1024));
+            fail(number_ + 1,
+                 QCoreApplication::translate(
+                     "MeshFile", "la línea pasa de %1 KB: no es un archivo de un programa de CAD")
+                     .arg(kLongestLine / 1024));
         std::string_view line = rest_.substr(0, end);
         rest_.remove_prefix(std::min(end + 1, rest_.size()));
         ++number_;
@@ -80,9 +78,11 @@ private:
 // Before any sum or product is made of a coordinate, so that none can overflow.
 void checkRange(double value, int line) {
     if (std::abs(value) > MeshFile::LargestCoordinate)
-        fail(line, tr("la coordenada %1 se sale del intervalo de ±%2 que admite un modelo")
-                       .arg(value, 0, 'g', 6)
-                       .arg(MeshFile::LargestCoordinate, 0, 'g', 3));
+        fail(line,
+             QCoreApplication::translate(
+                 "MeshFile", "la coordenada %1 se sale del intervalo de ±%2 que admite un modelo")
+                 .arg(value, 0, 'g', 6)
+                 .arg(MeshFile::LargestCoordinate, 0, 'g', 3));
 }
 
 double numberAt(std::string_view word, int line) {
@@ -117,10 +117,14 @@ std::vector<Corners> readAsciiStl(const QByteArray& bytes) {
             if (words.size() > 4)
                 fail(line, QStringLiteral("sobran datos tras las tres coordenadas"));
             if (!inLoop)
-                fail(line, tr("un vértice fuera de una cara: cada «vertex» va entre «outer loop» "
-                              "y «endloop»"));
+                fail(line, QCoreApplication::translate(
+                               "MeshFile",
+                               "un vértice fuera de una cara: cada «vertex» va entre «outer loop» "
+                               "y «endloop»"));
             if (loop.size() == 3)
-                fail(line, tr("la cara tiene más de 3 vértices; en STL cada cara tiene 3"));
+                fail(line,
+                     QCoreApplication::translate(
+                         "MeshFile", "la cara tiene más de 3 vértices; en STL cada cara tiene 3"));
             loop.push_back(pointAt(words, line));
         } else if (key == "outer") {
             loop.clear();
@@ -244,10 +248,13 @@ std::vector<Corners> readObj(const QByteArray& bytes) {
             if (words.size() < 4)
                 fail(line, QStringLiteral("una cara necesita al menos 3 vértices"));
             if (words.size() - 1 > kMostFaceCorners)
-                fail(line, tr("la cara tiene %1 vértices, y una cara de un modelo de clase no pasa "
-                              "de %2")
-                               .arg(words.size() - 1)
-                               .arg(kMostFaceCorners));
+                fail(line,
+                     QCoreApplication::translate(
+                         "MeshFile",
+                         "la cara tiene %1 vértices, y una cara de un modelo de clase no pasa "
+                         "de %2")
+                         .arg(words.size() - 1)
+                         .arg(kMostFaceCorners));
             checkCount(qint64(soup.size() + words.size() - 3));
             // A polygon as a fan of triangles from its first corner.
             const Vec3 first = vertices[objCorner(words[1], vertices.size(), line)];
@@ -288,7 +295,8 @@ Mesh MeshFile::read(const QByteArray& bytes, Format format, QStringList& warning
             fail(0, QStringLiteral("el modelo está vacío: no tiene ningún triángulo"));
         return SurfaceCheck::checked(soup, warnings);
     } catch (const std::bad_alloc&) {
-        fail(0, tr("no hay memoria bastante para leer el modelo"));
+        fail(0, QCoreApplication::translate("MeshFile",
+                                            "no hay memoria bastante para leer el modelo"));
     }
 }
 

@@ -10,10 +10,10 @@
 
 namespace {
 
-// A face goes along the axis when its normal's share along it is below this; above kAcross it
+// A face goes along the axis when its normal's share along it is below this; above kFacingAlong it
 // faces along the axis, an end rather than a cone.
 constexpr double kAlong = 0.02;
-constexpr double kAcross = 0.97;
+constexpr double kFacingAlong = 0.97;
 // The facets of one cone have normals alike along its axis to within this.
 constexpr double kSameSlope = 0.005;
 // A rim's corners lie off their circle by less than this share of its radius.
@@ -45,14 +45,14 @@ struct Flat {
     double v = 0;
 };
 
-Flat across(const Vec3& p, int axis) {
+Flat acrossAxis(const Vec3& p, int axis) {
     return {coordinate(p, (axis + 1) % 3), coordinate(p, (axis + 2) % 3)};
 }
 
 // The corners of the mesh numbered: the same point, bit for bit, the same number.
-class Corners {
+class CornerNumbers {
 public:
-    explicit Corners(const Mesh& mesh) {
+    explicit CornerNumbers(const Mesh& mesh) {
         for (const Mesh::Triangle& t : mesh.triangles())
             for (const Vec3& p : t.corners) {
                 const auto [at, added] = numbers_.try_emplace(keyOf(p), int(points_.size()));
@@ -110,29 +110,32 @@ std::optional<int> slopeOf(const Mesh::Triangle& t, int axis) {
     const double n = coordinate(t.normal, axis);
     if (std::abs(n) < kAlong)
         return 0;
-    if (std::abs(n) < kAcross)
+    if (std::abs(n) < kFacingAlong)
         return int(std::lround(n / kSameSlope));
     return std::nullopt;
 }
 
 // The faces that may go round the axis, in pieces that share corners and slope.
-std::vector<std::vector<std::size_t>> pieces(const Mesh& mesh, const Corners& corners, int axis) {
+std::vector<std::vector<std::size_t>> pieces(const Mesh& mesh, const CornerNumbers& corners,
+                                             int axis) {
     const auto& triangles = mesh.triangles();
     UnionFind sets(triangles.size());
-    std::unordered_map<long long, std::size_t> first;
-    first.reserve(3 * triangles.size());
+    // Each triangle's corners with its slope, sorted: the triangles that share both lie side by
+    // side, with no map to hold them.
+    std::vector<std::pair<long long, std::size_t>> corner;
     std::vector<char> taken(triangles.size(), 0);
     for (std::size_t t = 0; t < triangles.size(); ++t) {
         const auto slope = slopeOf(triangles[t], axis);
         if (!slope)
             continue;
         taken[t] = 1;
-        for (std::size_t c = 0; c < 3; ++c) {
-            const long long key = (long long)corners.id(t, c) * 1024 + *slope + 512;
-            const auto [at, added] = first.try_emplace(key, t);
-            if (!added)
-                sets.join(t, at->second);
-        }
+        for (std::size_t c = 0; c < 3; ++c)
+            corner.emplace_back((long long)corners.id(t, c) * 1024 + *slope + 512, t);
+    }
+    std::sort(corner.begin(), corner.end());
+    for (std::size_t i = 1; i < corner.size(); ++i) {
+        if (corner[i].first == corner[i - 1].first)
+            sets.join(corner[i].second, corner[i - 1].second);
     }
     std::vector<int> pieceOf(triangles.size(), -1);
     std::vector<std::vector<std::size_t>> result;
@@ -157,7 +160,7 @@ struct Circle {
 };
 
 // The circle nearest to the points, by least squares on x² + y² + Dx + Ey + F = 0.
-std::optional<Circle> fitted(const std::vector<Flat>& points) {
+std::optional<Circle> fittedCircle(const std::vector<Flat>& points) {
     double m[3][4] = {};
     for (const Flat& p : points) {
         const double row[3] = {p.u, p.v, 1}, rhs = -(p.u * p.u + p.v * p.v);
@@ -191,7 +194,7 @@ std::optional<Circle> fitted(const std::vector<Flat>& points) {
 std::optional<Circle> rimCircle(const std::vector<Flat>& points) {
     if (points.size() < 5)
         return std::nullopt;
-    std::optional<Circle> circle = fitted(points);
+    std::optional<Circle> circle = fittedCircle(points);
     if (!circle)
         return std::nullopt;
     std::vector<double> angles;
@@ -217,8 +220,8 @@ std::optional<Circle> rimCircle(const std::vector<Flat>& points) {
 }
 
 // The distinct corners of the piece at one level along the axis.
-std::vector<Flat> rimAt(const std::vector<std::size_t>& piece, const Corners& corners, int axis,
-                        double level) {
+std::vector<Flat> rimAt(const std::vector<std::size_t>& piece, const CornerNumbers& corners,
+                        int axis, double level) {
     std::vector<int> ids;
     for (const std::size_t t : piece)
         for (std::size_t c = 0; c < 3; ++c) {
@@ -230,7 +233,7 @@ std::vector<Flat> rimAt(const std::vector<std::size_t>& piece, const Corners& co
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     std::vector<Flat> points;
     for (const int id : ids)
-        points.push_back(across(corners.point(id), axis));
+        points.push_back(acrossAxis(corners.point(id), axis));
     return points;
 }
 
@@ -244,7 +247,7 @@ int facing(const Mesh& mesh, const std::vector<std::size_t>& piece, const Circle
         Vec3 middle;
         for (const Vec3& p : triangle.corners)
             middle = {middle.x + p.x / 3, middle.y + p.y / 3, middle.z + p.z / 3};
-        const Flat m = across(middle, axis), n = across(triangle.normal, axis);
+        const Flat m = acrossAxis(middle, axis), n = acrossAxis(triangle.normal, axis);
         const double du = m.u - circle.centre.u, dv = m.v - circle.centre.v;
         const double cosine =
             (du * n.u + dv * n.v) / (std::hypot(du, dv) * std::hypot(n.u, n.v) + 1e-300);
@@ -269,7 +272,7 @@ bool spansTwoLevels(const Mesh& mesh, const std::vector<std::size_t>& piece, int
     });
 }
 
-std::optional<RoundFeatures::Feature> featureOf(const Mesh& mesh, const Corners& corners,
+std::optional<RoundFeatures::Feature> featureOf(const Mesh& mesh, const CornerNumbers& corners,
                                                 const std::vector<std::size_t>& piece, int axis) {
     double low = coordinate(mesh.triangles()[piece.front()].corners[0], axis), high = low;
     for (const std::size_t t : piece)
@@ -316,7 +319,7 @@ std::vector<RoundFeatures::Feature> RoundFeatures::find(const Mesh& mesh) {
     std::vector<Feature> result;
     if (mesh.triangles().empty())
         return result;
-    const Corners corners(mesh);
+    const CornerNumbers corners(mesh);
     for (int axis = 0; axis < 3; ++axis) {
         for (const auto& piece : pieces(mesh, corners, axis)) {
             if (const auto feature = featureOf(mesh, corners, piece, axis))
@@ -335,7 +338,7 @@ std::vector<RoundFeatures::Feature> RoundFeatures::axes(std::vector<Feature> fea
     std::vector<Feature> result;
     for (const Feature& f : features) {
         const auto same = std::find_if(result.begin(), result.end(), [&](const Feature& g) {
-            const Flat a = across(f.centre, f.axis), b = across(g.centre, g.axis);
+            const Flat a = acrossAxis(f.centre, f.axis), b = acrossAxis(g.centre, g.axis);
             return g.axis == f.axis && std::hypot(a.u - b.u, a.v - b.v) < kSameAxis;
         });
         if (same == result.end()) {

@@ -14,12 +14,8 @@
 
 namespace {
 
-[[noreturn]] void fail(const QString& message) {
+[[noreturn]] void refuse(const QString& message) {
     throw ModelError(0, 0, message);
-}
-
-QString tr(const char* text) {
-    return QCoreApplication::translate("SurfaceCheck", text);
 }
 
 // The box around some points.
@@ -48,13 +44,13 @@ struct Surface {
     std::vector<Mesh::Corners> triangles;
 };
 
-struct Cell {
+struct GridCell {
     long long x, y, z;
-    bool operator==(const Cell&) const = default;
+    bool operator==(const GridCell&) const = default;
 };
 
-struct CellHash {
-    std::size_t operator()(const Cell& c) const {
+struct GridCellHash {
+    std::size_t operator()(const GridCell& c) const {
         return std::hash<long long>()(c.x * 73856093LL ^ c.y * 19349663LL ^ c.z * 83492791LL);
     }
 };
@@ -70,7 +66,7 @@ public:
     int indexOf(const Vec3& p, std::vector<Vec3>& points) {
         int best = -1;
         double nearest = reach_ * reach_;
-        const Cell from = cellOf(p, -reach_), to = cellOf(p, reach_);
+        const GridCell from = cellOf(p, -reach_), to = cellOf(p, reach_);
         for (long long x = from.x; x <= to.x; ++x)
             for (long long y = from.y; y <= to.y; ++y)
                 for (long long z = from.z; z <= to.z; ++z) {
@@ -97,7 +93,7 @@ public:
 private:
     // Cells wider than the reach, so that most points look in one cell only.
     static constexpr double kCellsPerReach = 16;
-    Cell cellOf(const Vec3& p, double shift) const {
+    GridCell cellOf(const Vec3& p, double shift) const {
         return {std::llround(std::floor((p.x - low_.x + shift) / cell_)),
                 std::llround(std::floor((p.y - low_.y + shift) / cell_)),
                 std::llround(std::floor((p.z - low_.z + shift) / cell_))};
@@ -105,7 +101,7 @@ private:
     Vec3 low_;
     double reach_;
     double cell_;
-    std::unordered_map<Cell, int, CellHash> heads_;
+    std::unordered_map<GridCell, int, GridCellHash> heads_;
     std::vector<int> next_; // the point kept before it in its cell
 };
 
@@ -117,8 +113,8 @@ Surface welded(const SurfaceCheck::Soup& soup) {
     const Vec3 extent = box.size();
     const double size = std::hypot(extent.x, extent.y, extent.z);
     if (size == 0)
-        fail(QStringLiteral("el modelo es degenerado: todos sus vértices están en el mismo "
-                            "punto"));
+        refuse(QStringLiteral("el modelo es degenerado: todos sus vértices están en el mismo "
+                              "punto"));
     Surface surface;
     Welder welder(box.low, size * SurfaceCheck::WeldShare);
     for (const auto& t : soup) {
@@ -131,7 +127,7 @@ Surface welded(const SurfaceCheck::Soup& soup) {
             surface.triangles.push_back(c);
     }
     if (surface.triangles.empty())
-        fail(QStringLiteral("el modelo es degenerado: todos sus triángulos son de área nula"));
+        refuse(QStringLiteral("el modelo es degenerado: todos sus triángulos son de área nula"));
     return surface;
 }
 
@@ -164,15 +160,15 @@ void checkClosed(const Surface& surface) {
                 pointText(surface.points[std::size_t(std::get<1>(sides[i]))]));
         };
         if (j - i != 2)
-            fail(QStringLiteral("la malla no está cerrada: la arista entre %1 es de %2, y en "
-                                "un sólido cada arista es de 2 triángulos exactamente")
-                     .arg(edge(), j - i == 1 ? QStringLiteral("un solo triángulo")
-                                             : QStringLiteral("%1 triángulos").arg(j - i)));
+            refuse(QStringLiteral("la malla no está cerrada: la arista entre %1 es de %2, y en "
+                                  "un sólido cada arista es de 2 triángulos exactamente")
+                       .arg(edge(), j - i == 1 ? QStringLiteral("un solo triángulo")
+                                               : QStringLiteral("%1 triángulos").arg(j - i)));
         if (std::get<2>(sides[i]) == std::get<2>(sides[i + 1]))
-            fail(QStringLiteral("las caras no están orientadas de forma coherente: los dos "
-                                "triángulos de la arista entre %1 la recorren en el mismo "
-                                "sentido")
-                     .arg(edge()));
+            refuse(QStringLiteral("las caras no están orientadas de forma coherente: los dos "
+                                  "triángulos de la arista entre %1 la recorren en el mismo "
+                                  "sentido")
+                       .arg(edge()));
         i = j;
     }
 }
@@ -224,15 +220,19 @@ void checkOnePiece(const Surface& surface) {
                             [&](const Box& other) { return box.within(other); });
     });
     if (separate > 1)
-        fail(tr("el modelo tiene %1 piezas separadas, y una hoja dibuja un solo objeto: únalas "
-                "en el programa de CAD o expórtelas en archivos aparte")
-                 .arg(separate));
+        refuse(QCoreApplication::translate(
+                   "SurfaceCheck",
+                   "el modelo tiene %1 piezas separadas, y una hoja dibuja un solo objeto: únalas "
+                   "en el programa de CAD o expórtelas en archivos aparte")
+                   .arg(separate));
 }
 
 QString featureName(const RoundFeatures::Feature& f) {
     if (f.cone)
-        return f.hole ? tr("el agujero cónico") : tr("el cono");
-    return f.hole ? tr("el agujero") : tr("el cilindro");
+        return f.hole ? QCoreApplication::translate("SurfaceCheck", "el agujero cónico")
+                      : QCoreApplication::translate("SurfaceCheck", "el cono");
+    return f.hole ? QCoreApplication::translate("SurfaceCheck", "el agujero")
+                  : QCoreApplication::translate("SurfaceCheck", "el cilindro");
 }
 
 // A warning for each round feature of too few facets, its size and place in the file's units.
@@ -247,9 +247,11 @@ void warnFewSides(const Mesh& mesh, const Box& original, QStringList& warnings) 
         const Vec3 centre{original.low.x + f.centre.x * factor,
                           original.low.y + f.centre.y * factor,
                           original.low.z + f.centre.z * factor};
-        warnings << tr("%1 de diámetro %2 con centro en %3 (eje %4) tiene solo %5 caras y se "
-                       "dibuja como un polígono: expórtelo con más segmentos por vuelta, de 32 "
-                       "a 48 (en OpenSCAD, $fn = 48)")
+        warnings << QCoreApplication::translate(
+                        "SurfaceCheck",
+                        "%1 de diámetro %2 con centro en %3 (eje %4) tiene solo %5 caras y se "
+                        "dibuja como un polígono: expórtelo con más segmentos por vuelta, de 32 "
+                        "a 48 (en OpenSCAD, $fn = 48)")
                         .arg(featureName(f))
                         .arg(2 * f.radius * factor, 0, 'g', 4)
                         .arg(pointText(centre))
@@ -271,7 +273,7 @@ Mesh SurfaceCheck::checked(const Soup& soup, QStringList& warnings) {
     const Vec3 extent = box.size();
     const double boxVolume = extent.x * extent.y * extent.z;
     if (boxVolume == 0 || std::abs(volume) <= 1e-9 * boxVolume)
-        fail(QStringLiteral("el modelo es degenerado: no encierra ningún volumen"));
+        refuse(QStringLiteral("el modelo es degenerado: no encierra ningún volumen"));
     if (volume < 0) {
         for (Mesh::Corners& c : surface.triangles)
             std::swap(c[1], c[2]); // turned inside out: outwards again

@@ -34,8 +34,8 @@ constexpr int kCrossLeft = (Worksheet::PageSize.width() - kCrossWidth) / 2;
 // Each cross's top, its name just above it; the second well apart from the first.
 constexpr std::array<int, 2> kCrossTop{335, 1630};
 constexpr int kNameHeight = 45;
-constexpr int kFrame = 3; // a square's frame, outside the square
-constexpr int kGap = 20;  // between a label and its line
+constexpr int kSquareFrame = 3; // a square's frame, outside the square
+constexpr int kGap = 20;        // between a label and its line
 // The grid: light enough to draw over, thin enough not to hide a line.
 const QColor kGrid(196, 210, 226);
 constexpr int kGridPen = 2;
@@ -44,16 +44,12 @@ constexpr int kSharpness = 8;
 
 const char* const kFontFamily = "Liberation Sans";
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("Worksheet", text);
-}
-
 int crossOf(int panel) {
     return panel <= BoardModel::ViewCount / 2 ? 0 : 1;
 }
 
 // A panel's column and row in its cross, as the board lays the cross out.
-QPoint cellOf(int panel) {
+QPoint cellInCross(int panel) {
     const int first = crossOf(panel) * 6 + 1;
     int left = BoardModel::posPaneles(first).x, top = BoardModel::posPaneles(first).y;
     for (int k = first; k < first + 6; ++k) {
@@ -94,7 +90,7 @@ void paintField(QPainter& painter, const QRect& field, const QString& label) {
     painter.drawLine(start, field.bottom(), end, field.bottom());
 }
 
-QString number(double value) {
+QString sizeText(double value) {
     return QLocale(QLocale::Spanish).toString(value, 'g', 3);
 }
 
@@ -123,7 +119,7 @@ Worksheet::Worksheet(const SheetMaker::Sheet& sheet, QString title,
 }
 
 QRect Worksheet::square(int panel) {
-    const QPoint cell = cellOf(panel);
+    const QPoint cell = cellInCross(panel);
     return {kCrossLeft + cell.x() * kPitch,
             kCrossTop[std::size_t(crossOf(panel))] + cell.y() * kPitch, kSide, kSide};
 }
@@ -149,7 +145,7 @@ void Worksheet::paint(QPainter& painter, Page page) const {
     // Qt's PDF writer would store the pictures as JPEG, which blurs the lines.
     painter.setRenderHint(QPainter::LosslessImageRendering);
     painter.fillRect(QRect(QPoint(), PageSize), Qt::white);
-    painter.setPen(QPen(Qt::black, kFrame));
+    painter.setPen(QPen(Qt::black, kSquareFrame));
     paintHeading(painter, page);
     paintPictures(painter);
     paintCrosses(painter, page);
@@ -164,23 +160,27 @@ void Worksheet::paintHeading(QPainter& painter, Page page) const {
     const QRect line = contentColumn(kLineTop, kLineHeight);
     if (page == Page::Answers) {
         painter.setFont(font(55, true));
-        painter.drawText(line, Qt::AlignLeft | Qt::AlignBottom, tr("Soluciones"));
+        painter.drawText(line, Qt::AlignLeft | Qt::AlignBottom,
+                         QCoreApplication::translate("Worksheet", "Soluciones"));
         return;
     }
     // The name takes half the line, the group and the date a quarter each.
     painter.setFont(font(42, false));
     const int half = line.width() / 2, quarter = line.width() / 4;
-    paintField(painter, QRect(line.left(), line.top(), half, line.height()), tr("Nombre:"));
+    paintField(painter, QRect(line.left(), line.top(), half, line.height()),
+               QCoreApplication::translate("Worksheet", "Nombre:"));
     paintField(painter, QRect(line.left() + half, line.top(), quarter, line.height()),
-               tr("Grupo:"));
+               QCoreApplication::translate("Worksheet", "Grupo:"));
     paintField(painter, QRect(line.left() + half + quarter, line.top(), quarter, line.height()),
-               tr("Fecha:"));
+               QCoreApplication::translate("Worksheet", "Fecha:"));
     painter.setFont(font(36, false));
-    painter.drawText(contentColumn(kInstructionTop, kInstructionHeight),
-                     Qt::AlignLeft | Qt::AlignVCenter,
-                     measures_ ? tr("Dibuja en cada cuadro la vista que le toca, a escala: cada "
-                                    "cuadrito mide una unidad del objeto.")
-                               : tr("Dibuja en cada cuadro la vista que le toca."));
+    painter.drawText(
+        contentColumn(kInstructionTop, kInstructionHeight), Qt::AlignLeft | Qt::AlignVCenter,
+        measures_ ? QCoreApplication::translate(
+                        "Worksheet", "Dibuja en cada cuadro la vista que le toca, a escala: cada "
+                                     "cuadrito mide una unidad del objeto.")
+                  : QCoreApplication::translate("Worksheet",
+                                                "Dibuja en cada cuadro la vista que le toca."));
 }
 
 void Worksheet::paintPictures(QPainter& painter) const {
@@ -191,10 +191,12 @@ void Worksheet::paintPictures(QPainter& painter) const {
     painter.setFont(font(38, false));
     for (const bool first : {true, false}) {
         const Vec3& size = (*measures_)[first ? 0 : 1].size;
-        painter.drawText(sizes(first), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                         tr("Medidas del dibujo %1, en unidades:\nancho %2, fondo %3, alto %4")
-                             .arg(first ? QStringLiteral("A") : QStringLiteral("B"), number(size.x),
-                                  number(size.y), number(size.z)));
+        painter.drawText(
+            sizes(first), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+            QCoreApplication::translate(
+                "Worksheet", "Medidas del dibujo %1, en unidades:\nancho %2, fondo %3, alto %4")
+                .arg(first ? QStringLiteral("A") : QStringLiteral("B"), sizeText(size.x),
+                     sizeText(size.y), sizeText(size.z)));
     }
 }
 
@@ -226,14 +228,16 @@ void Worksheet::paintCrosses(QPainter& painter, Page page) const {
     }
     // The frames over every grid, as squares side by side share their sides.
     for (int k = 1; k <= BoardModel::ViewCount; ++k) {
-        const double outside = kFrame / 2.0;
+        const double outside = kSquareFrame / 2.0;
         painter.drawRect(QRectF(square(k)).adjusted(-outside, -outside, outside, outside));
     }
     painter.setFont(font(42, true));
-    painter.drawText(crossName(true), Qt::AlignLeft | Qt::AlignBottom,
-                     tr("Dibujo A: sistema europeo (primer diedro)"));
-    painter.drawText(crossName(false), Qt::AlignLeft | Qt::AlignBottom,
-                     tr("Dibujo B: sistema americano (tercer diedro)"));
+    painter.drawText(
+        crossName(true), Qt::AlignLeft | Qt::AlignBottom,
+        QCoreApplication::translate("Worksheet", "Dibujo A: sistema europeo (primer diedro)"));
+    painter.drawText(
+        crossName(false), Qt::AlignLeft | Qt::AlignBottom,
+        QCoreApplication::translate("Worksheet", "Dibujo B: sistema americano (tercer diedro)"));
 }
 
 QByteArray Worksheet::pdf() const {

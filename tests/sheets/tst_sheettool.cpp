@@ -43,6 +43,16 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 const QStringList kEnglish{"No such", "denied", "irectory", "exists",     "nknown",
                            "issing",  "option", "file",     "defaulting", "XDG_RUNTIME_DIR"};
 
+// The tool, its output and errors together, without XDG_RUNTIME_DIR, as on a desktop started
+// without one, where the toolkit would say so in English.
+void startTool(QProcess& tool, const QStringList& args) {
+    tool.setProcessChannelMode(QProcess::MergedChannels);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    tool.setProcessEnvironment(environment);
+    tool.start(QStringLiteral(REVADIZ_SHEET_TOOL), args);
+}
+
 } // namespace
 
 class TestSheetTool : public QObject {
@@ -300,15 +310,10 @@ void TestSheetTool::messagesAndExitCodes() {
     const QMap<QString, QByteArray> before = contentsUnder(dir.path());
 
     QProcess tool;
-    tool.setProcessChannelMode(QProcess::MergedChannels);
-    // As on a desktop started without one, where the toolkit would say so in English.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
-    tool.setProcessEnvironment(environment);
     QStringList placedArgs;
     for (const QString& arg : args)
         placedArgs << placed(arg);
-    tool.start(QStringLiteral(REVADIZ_SHEET_TOOL), placedArgs);
+    startTool(tool, placedArgs);
     QVERIFY(tool.waitForFinished(20000));
     QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
     const QString said = QString::fromUtf8(tool.readAll());
