@@ -1,6 +1,7 @@
 // Times a sheet made from a surface of 100,000 triangles, a finely cut ring written as binary
 // STL: reading and checking it, drawing the sheet, writing it; then the whole of revadiz-sheet
-// as its own process. Medians of several runs. Run with scripts/bench.sh.
+// as its own process. Medians of several runs. Last, the peak memory of revadiz-sheet on the
+// largest surface it accepts, MeshFile::MaxTriangles. Run with scripts/bench.sh.
 #include "sheets/Mesh.h"
 #include "sheets/MeshFile.h"
 #include "sheets/SheetMaker.h"
@@ -17,8 +18,11 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <vector>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -36,6 +40,29 @@ void report(const char* what, const std::vector<double>& seconds) {
     std::printf("  %-38s %7.3f s (median of %zu; %.3f to %.3f)\n", what, median(seconds),
                 seconds.size(), *std::min_element(seconds.begin(), seconds.end()),
                 *std::max_element(seconds.begin(), seconds.end()));
+}
+
+// revadiz-sheet on a ring of MeshFile::MaxTriangles triangles, the largest surface it takes: its
+// time and the most memory it held, as the kernel counts it for the children waited for (this
+// the largest of them).
+int largestSurface(const QTemporaryDir& dir, const QString& blocks) {
+    const int side = int(std::sqrt(double(MeshFile::MaxTriangles) / 2));
+    const QString stl = dir.filePath(QStringLiteral("grande.stl"));
+    SafeFile::write(stl, MeshWriter::binaryStl(Solids::torus(side, side)));
+    QElapsedTimer clock;
+    clock.start();
+    QProcess process;
+    process.start(QStringLiteral(REVADIZ_SHEET_TOOL),
+                  {stl, blocks, dir.filePath(QStringLiteral("grande"))});
+    process.waitForFinished(-1);
+    const double seconds = double(clock.nsecsElapsed()) / 1e9;
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    std::printf("The largest surface taken, %d triangles (%lld bytes):\n", 2 * side * side,
+                QFile(stl).size());
+    std::printf("  %-38s %7.3f s, %ld MB at the most\n", "revadiz-sheet as its own process",
+                seconds, usage.ru_maxrss / 1024);
+    return process.exitCode();
 }
 
 } // namespace
@@ -83,5 +110,5 @@ int main(int argc, char** argv) {
     report("write the three BMP files", writing);
     report("all three, in one process", whole);
     report("revadiz-sheet as its own process", tool);
-    return 0;
+    return largestSurface(dir, blocks);
 }
