@@ -21,9 +21,9 @@ constexpr double kRoundness = 0.02;
 // Facets whose normals lean off the way from the axis by more than this cosine do not go round
 // it.
 constexpr double kRadial = 0.7;
-// A rim covers at least this much of a turn to be marked: a half hole at a slot's end does, a
-// rounded corner does not.
-constexpr double kLeastTurn = 0.47;
+// A rim covers at least this much of a turn to be marked: the round end of a slot does, even cut
+// into few facets; a rounded corner does not.
+constexpr double kLeastTurn = 0.35;
 // Prisms of five and six sides count as round features only when their width is under this
 // share of the object's largest side: a hexagonal bar is meant, a small hole exported coarsely
 // is not.
@@ -31,6 +31,8 @@ constexpr double kSmallFeature = 1.0 / 8;
 // Rims of one axis through centres nearer than this, in model units, are one axis.
 constexpr double kSameAxis = 1e-3;
 constexpr double kLevelTolerance = 1e-6;
+// The faces of a piece farther than this many radii from an arc's centre are not round it.
+constexpr double kNear = 1.2;
 
 double coordinate(const Vec3& p, int axis) {
     return axis == 0 ? p.x : axis == 1 ? p.y : p.z;
@@ -219,6 +221,67 @@ std::optional<Circle> rimCircle(const std::vector<Flat>& points) {
     return circle;
 }
 
+// The centre of the circle through three points, if they do not lie on a line.
+std::optional<Flat> circumcentre(const Flat& a, const Flat& b, const Flat& c) {
+    const double d = 2 * (a.u * (b.v - c.v) + b.u * (c.v - a.v) + c.u * (a.v - b.v));
+    const double scale = std::hypot(b.u - a.u, b.v - a.v) * std::hypot(c.u - b.u, c.v - b.v);
+    if (std::abs(d) <= 1e-9 * scale)
+        return std::nullopt;
+    const double a2 = a.u * a.u + a.v * a.v, b2 = b.u * b.u + b.v * b.v, c2 = c.u * c.u + c.v * c.v;
+    return Flat{(a2 * (b.v - c.v) + b2 * (c.v - a.v) + c2 * (a.v - b.v)) / d,
+                (a2 * (c.u - b.u) + b2 * (a.u - c.u) + c2 * (b.u - a.u)) / d};
+}
+
+// The arcs of a rim that is not one circle, as a slot's two round ends: runs of corners, in order
+// round the rim, each three of them on circles of one centre.
+std::vector<Circle> arcsOf(std::vector<Flat> points) {
+    const std::size_t n = points.size();
+    if (n < 5)
+        return {};
+    Flat middle;
+    for (const Flat& p : points)
+        middle = {middle.u + p.u / double(n), middle.v + p.v / double(n)};
+    std::sort(points.begin(), points.end(), [&](const Flat& a, const Flat& b) {
+        return std::atan2(a.v - middle.v, a.u - middle.u) <
+               std::atan2(b.v - middle.v, b.u - middle.u);
+    });
+    std::vector<std::optional<Flat>> centres;
+    for (std::size_t i = 0; i < n; ++i)
+        centres.push_back(circumcentre(points[(i + n - 1) % n], points[i], points[(i + 1) % n]));
+    const auto same = [&](std::size_t i, std::size_t j) {
+        if (!centres[i] || !centres[j])
+            return false;
+        const double r = std::hypot(points[i].u - centres[i]->u, points[i].v - centres[i]->v);
+        return std::hypot(centres[i]->u - centres[j]->u, centres[i]->v - centres[j]->v) <
+               kRoundness * r;
+    };
+    std::size_t start = 0;
+    while (start < n && same(start, (start + n - 1) % n))
+        ++start;
+    std::vector<Circle> result;
+    for (std::size_t k = 0; k < n && start < n;) {
+        std::size_t length = 1;
+        while (k + length < n && same((start + k + length) % n, (start + k + length - 1) % n))
+            ++length;
+        if (length >= 3 && centres[(start + k) % n]) {
+            std::vector<Flat> arc;
+            for (std::size_t j = 0; j < length + 2; ++j)
+                arc.push_back(points[(start + k + n - 1 + j) % n]);
+            if (const auto circle = rimCircle(arc))
+                result.push_back(*circle);
+        }
+        k += length;
+    }
+    return result;
+}
+
+// The rim as one circle, or else its arcs.
+std::vector<Circle> circlesOf(const std::vector<Flat>& points) {
+    if (const auto whole = rimCircle(points))
+        return {*whole};
+    return arcsOf(points);
+}
+
 // The distinct corners of the piece at one level along the axis.
 std::vector<Flat> rimAt(const std::vector<std::size_t>& piece, const CornerNumbers& corners,
                         int axis, double level) {
@@ -237,8 +300,8 @@ std::vector<Flat> rimAt(const std::vector<std::size_t>& piece, const CornerNumbe
     return points;
 }
 
-// Whether every face of the piece faces away from the circle's centre (1), towards it (-1), or
-// neither.
+// Whether every face of the piece round the circle faces away from its centre (1), towards it
+// (-1), or neither.
 int facing(const Mesh& mesh, const std::vector<std::size_t>& piece, const Circle& circle,
            int axis) {
     int way = 0;
@@ -249,6 +312,8 @@ int facing(const Mesh& mesh, const std::vector<std::size_t>& piece, const Circle
             middle = {middle.x + p.x / 3, middle.y + p.y / 3, middle.z + p.z / 3};
         const Flat m = acrossAxis(middle, axis), n = acrossAxis(triangle.normal, axis);
         const double du = m.u - circle.centre.u, dv = m.v - circle.centre.v;
+        if (std::hypot(du, dv) > kNear * circle.radius)
+            continue; // of the rest of the piece, beyond an arc: a slot's sides, its other end
         const double cosine =
             (du * n.u + dv * n.v) / (std::hypot(du, dv) * std::hypot(n.u, n.v) + 1e-300);
         const int here = cosine >= kRadial ? 1 : cosine <= -kRadial ? -1 : 0;
@@ -272,8 +337,33 @@ bool spansTwoLevels(const Mesh& mesh, const std::vector<std::size_t>& piece, int
     });
 }
 
-std::optional<RoundFeatures::Feature> featureOf(const Mesh& mesh, const CornerNumbers& corners,
-                                                const std::vector<std::size_t>& piece, int axis) {
+// A feature on the circle, if its facets go round it and are round enough to be taken for it.
+std::optional<RoundFeatures::Feature>
+featureOn(const Mesh& mesh, const std::vector<std::size_t>& piece, const Circle& circle, int axis) {
+    const Vec3& size = mesh.size();
+    const double largest = std::max({size.x, size.y, size.z});
+    if (circle.turn < kLeastTurn)
+        return std::nullopt;
+    if (circle.sides < RoundFeatures::FewestSidesOfAnything &&
+        (circle.sides < 5 || 2 * circle.radius >= kSmallFeature * largest))
+        return std::nullopt;
+    const int way = facing(mesh, piece, circle, axis);
+    if (way == 0)
+        return std::nullopt;
+    RoundFeatures::Feature feature;
+    feature.axis = axis;
+    setCoordinate(feature.centre, (axis + 1) % 3, circle.centre.u);
+    setCoordinate(feature.centre, (axis + 2) % 3, circle.centre.v);
+    feature.radius = circle.radius;
+    feature.sides = circle.sides;
+    feature.hole = way < 0;
+    return feature;
+}
+
+// The features of a piece: its rim at the end where it is widest, as one circle or as arcs.
+void addFeaturesOf(const Mesh& mesh, const CornerNumbers& corners,
+                   const std::vector<std::size_t>& piece, int axis,
+                   std::vector<RoundFeatures::Feature>& into) {
     double low = coordinate(mesh.triangles()[piece.front()].corners[0], axis), high = low;
     for (const std::size_t t : piece)
         for (const Vec3& p : mesh.triangles()[t].corners) {
@@ -281,36 +371,29 @@ std::optional<RoundFeatures::Feature> featureOf(const Mesh& mesh, const CornerNu
             high = std::max(high, coordinate(p, axis));
         }
     const bool cone = *slopeOf(mesh.triangles()[piece.front()], axis) != 0;
-    if (cone && !spansTwoLevels(mesh, piece, axis, low, high))
-        return std::nullopt;
-    std::optional<Circle> best;
+    if (high - low < kLevelTolerance || (cone && !spansTwoLevels(mesh, piece, axis, low, high)))
+        return;
+    std::vector<Circle> best;
+    const auto widest = [](const std::vector<Circle>& circles) {
+        double r = 0;
+        for (const Circle& c : circles)
+            r = std::max(r, c.radius);
+        return r;
+    };
     for (const double level : {low, high}) {
-        const auto circle = rimCircle(rimAt(piece, corners, axis, level));
-        if (circle && (!best || circle->radius > best->radius))
-            best = circle;
+        std::vector<Circle> circles = circlesOf(rimAt(piece, corners, axis, level));
+        if (widest(circles) > widest(best))
+            best = std::move(circles);
     }
-    const Vec3& size = mesh.size();
-    const double largest = std::max({size.x, size.y, size.z});
-    if (!best || best->turn < kLeastTurn || high - low < kLevelTolerance)
-        return std::nullopt;
-    if (best->sides < RoundFeatures::FewestSidesOfAnything &&
-        (best->sides < 5 || 2 * best->radius >= kSmallFeature * largest))
-        return std::nullopt;
-    const int way = facing(mesh, piece, *best, axis);
-    if (way == 0)
-        return std::nullopt;
-    RoundFeatures::Feature feature;
-    feature.axis = axis;
-    setCoordinate(feature.centre, (axis + 1) % 3, best->centre.u);
-    setCoordinate(feature.centre, (axis + 2) % 3, best->centre.v);
-    setCoordinate(feature.centre, axis, low);
-    feature.from = low;
-    feature.to = high;
-    feature.radius = best->radius;
-    feature.sides = best->sides;
-    feature.hole = way < 0;
-    feature.cone = cone;
-    return feature;
+    for (const Circle& circle : best) {
+        if (auto feature = featureOn(mesh, piece, circle, axis)) {
+            setCoordinate(feature->centre, axis, low);
+            feature->from = low;
+            feature->to = high;
+            feature->cone = cone;
+            into.push_back(*feature);
+        }
+    }
 }
 
 } // namespace
@@ -321,10 +404,8 @@ std::vector<RoundFeatures::Feature> RoundFeatures::find(const Mesh& mesh) {
         return result;
     const CornerNumbers corners(mesh);
     for (int axis = 0; axis < 3; ++axis) {
-        for (const auto& piece : pieces(mesh, corners, axis)) {
-            if (const auto feature = featureOf(mesh, corners, piece, axis))
-                result.push_back(*feature);
-        }
+        for (const auto& piece : pieces(mesh, corners, axis))
+            addFeaturesOf(mesh, corners, piece, axis, result);
     }
     // In a fixed order, whatever order the pieces were found in.
     std::sort(result.begin(), result.end(), [](const Feature& a, const Feature& b) {

@@ -4,11 +4,14 @@
 #include "sheets/SheetMaker.h"
 #include "sheets/meshgen/MeshWriter.h"
 #include "sheets/meshgen/Solids.h"
+#include "sheets/meshgen/SoupBuilder.h"
 #include "sheets/meshgen/TurnedPart.h"
 
 #include <QtTest>
 
+#include <cmath>
 #include <functional>
+#include <numbers>
 
 using Soup = Solids::Soup;
 using S = TurnedPart::Section;
@@ -33,6 +36,24 @@ S round(double z, double radius, double bore = 0) {
     s.radius = radius;
     s.bore = bore;
     return s;
+}
+
+// An upright bar shaped as a slot: two half circles of the given facets each, joined by flat
+// sides, 6 long, 2 wide and 1 high.
+Soup slotBar(int facets) {
+    SoupBuilder::Ring low, high;
+    for (const double end : {2.0, -2.0})
+        for (int k = 0; k <= facets; ++k) {
+            const double a =
+                std::numbers::pi * (double(k) / facets - 0.5) + (end < 0 ? std::numbers::pi : 0);
+            low.push_back({end + std::cos(a), std::sin(a), 0});
+            high.push_back({end + std::cos(a), std::sin(a), 1});
+        }
+    SoupBuilder b;
+    b.band(low, high, {0, 0, 0}, {0, 0, 1}, false);
+    b.convexFace(low, {0, 0, -1});
+    b.convexFace(high, {0, 0, 1});
+    return b.soup;
 }
 
 Mesh meshOf(const Soup& soup) {
@@ -75,6 +96,10 @@ void TestRoundFeatures::featuresOfTheSurface_data() {
     QTest::newRow("a tube laid along x: a boss and a hole on one axis")
         << TurnedPart::build({round(0, 2, 1), round(6, 2, 1)}, 48, 0) << 2 << 1 << 0 << false
         << false << 48;
+    QTest::newRow("a slot-shaped bar: its two round ends")
+        << slotBar(24) << 2 << 2 << 2 << false << false << 48;
+    QTest::newRow("a slot-shaped bar of few facets")
+        << slotBar(5) << 2 << 2 << 2 << false << false << 10;
     QTest::newRow("a stepped pin along y")
         << TurnedPart::build({round(0, 2), round(2, 2), round(2, 1), round(6, 1)}, 40, 1) << 2 << 1
         << 1 << false << false << 40;
