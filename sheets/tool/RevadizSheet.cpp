@@ -71,7 +71,7 @@ QString helpText() {
                "                   los dibujos y las cruces vacías sobre una cuadrícula para\n"
                "                   el alumnado y, en la segunda página, las soluciones\n"
                "  --titulo TÍTULO  el título de la ficha (por defecto, el del primer modelo\n"
-               "                   de texto o el nombre de la hoja)\n"
+               "                   de texto que lo tenga o el nombre de la hoja)\n"
                "  -h, --help       muestra esta ayuda y termina\n"
                "  -v, --version    muestra la versión y termina\n"
                "\n"
@@ -240,9 +240,14 @@ std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv) {
     return std::make_unique<QCoreApplication>(argc, argv);
 }
 
-// The first object's title, or else the sheet's name: a surface file has no title of its own.
-QString worksheetTitle(const SheetObject& first, const QString& name) {
-    return first.model && !first.model->title().isEmpty() ? first.model->title() : name;
+// The first object's title, or else the second's (a surface file has no title of its own, and the
+// library's text model beside a surface holds the sheet's), or else the sheet's name.
+QString worksheetTitle(const SheetObject& first, const SheetObject& second, const QString& name) {
+    for (const SheetObject* object : {&first, &second}) {
+        if (object->model && !object->model->title().isEmpty())
+            return object->model->title();
+    }
+    return name;
 }
 
 } // namespace
@@ -338,7 +343,7 @@ int main(int argc, char** argv) {
         if (parser.isSet(pdfOption))
             Worksheet(sheet,
                       parser.isSet(titleOption) ? parser.value(titleOption)
-                                                : worksheetTitle(first, name),
+                                                : worksheetTitle(first, second, name),
                       std::array{Worksheet::measuresOf(first.mesh, true),
                                  Worksheet::measuresOf(second.mesh, false)})
                 .write(QDir(args.last()).filePath(name + QStringLiteral(".pdf")));
