@@ -568,6 +568,54 @@ No té CAP GARANTIA, en la mesura que ho permeti la llei.
         <source>no se puede crear la carpeta %1: %2</source>
         <translation>no es pot crear la carpeta %1: %2</translation>
     </message>
+    <message>
+        <source>la línea pasa de %1 KB: no es un archivo de un programa de CAD</source>
+        <translation>la línia passa de %1 KB: no és un fitxer d&apos;un programa de CAD</translation>
+    </message>
+    <message>
+        <source>la coordenada %1 se sale del intervalo de ±%2 que admite un modelo</source>
+        <translation>la coordenada %1 surt de l&apos;interval de ±%2 que admet un model</translation>
+    </message>
+    <message>
+        <source>un vértice fuera de una cara: cada «vertex» va entre «outer loop» y «endloop»</source>
+        <translation>un vèrtex fora d&apos;una cara: cada «vertex» va entre «outer loop» i «endloop»</translation>
+    </message>
+    <message>
+        <source>la cara tiene más de 3 vértices; en STL cada cara tiene 3</source>
+        <translation>la cara té més de 3 vèrtexs; en STL cada cara en té 3</translation>
+    </message>
+    <message>
+        <source>la cara tiene %1 vértices, y una cara de un modelo de clase no pasa de %2</source>
+        <translation>la cara té %1 vèrtexs, i una cara d&apos;un model de classe no passa de %2</translation>
+    </message>
+    <message>
+        <source>no hay memoria bastante para leer el modelo</source>
+        <translation>no hi ha prou memòria per llegir el model</translation>
+    </message>
+    <message>
+        <source>el modelo tiene %1 piezas separadas, y una hoja dibuja un solo objeto: únalas en el programa de CAD o expórtelas en archivos aparte</source>
+        <translation>el model té %1 peces separades, i un full dibuixa un sol objecte: uniu-les al programa de CAD o exporteu-les en fitxers a part</translation>
+    </message>
+    <message>
+        <source>el agujero cónico</source>
+        <translation>el forat cònic</translation>
+    </message>
+    <message>
+        <source>el cono</source>
+        <translation>el con</translation>
+    </message>
+    <message>
+        <source>el agujero</source>
+        <translation>el forat</translation>
+    </message>
+    <message>
+        <source>el cilindro</source>
+        <translation>el cilindre</translation>
+    </message>
+    <message>
+        <source>%1 de diámetro %2 con centro en %3 (eje %4) tiene solo %5 caras y se dibuja como un polígono: expórtelo con más segmentos por vuelta, de 32 a 48 (en OpenSCAD, $fn = 48)</source>
+        <translation>%1 de diàmetre %2 amb centre a %3 (eix %4) només té %5 cares i es dibuixa com un polígon: exporteu-lo amb més segments per volta, de 32 a 48 (a OpenSCAD, $fn = 48)</translation>
+    </message>
 </context>
 <context>
     <name>SidebarPlaces</name>
@@ -586,14 +634,6 @@ No té CAP GARANTIA, en la mesura que ho permeti la llei.
 <context>
     <name>Worksheet</name>
     <message>
-        <source>Sistema europeo</source>
-        <translation>Sistema europeu</translation>
-    </message>
-    <message>
-        <source>Sistema americano</source>
-        <translation>Sistema americà</translation>
-    </message>
-    <message>
         <source>Soluciones</source>
         <translation>Solucions</translation>
     </message>
@@ -608,6 +648,28 @@ No té CAP GARANTIA, en la mesura que ho permeti la llei.
     <message>
         <source>Fecha:</source>
         <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Dibuja en cada cuadro la vista que le toca, a escala: cada cuadrito mide una unidad del objeto.</source>
+        <translation>Dibuixa a cada quadre la vista que li toca, a escala: cada quadret mesura una unitat de l&apos;objecte.</translation>
+    </message>
+    <message>
+        <source>Dibuja en cada cuadro la vista que le toca.</source>
+        <translation>Dibuixa a cada quadre la vista que li toca.</translation>
+    </message>
+    <message>
+        <source>Medidas del dibujo %1, en unidades:
+ancho %2, fondo %3, alto %4</source>
+        <translation>Mides del dibuix %1, en unitats:
+amplada %2, fondària %3, alçada %4</translation>
+    </message>
+    <message>
+        <source>Dibujo A: sistema europeo (primer diedro)</source>
+        <translation>Dibuix A: sistema europeu (primer diedre)</translation>
+    </message>
+    <message>
+        <source>Dibujo B: sistema americano (tercer diedro)</source>
+        <translation>Dibuix B: sistema americà (tercer diedre)</translation>
     </message>
 </context>
 </TS>

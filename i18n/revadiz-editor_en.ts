@@ -568,6 +568,54 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>no se puede crear la carpeta %1: %2</source>
         <translation>the folder %1 cannot be made: %2</translation>
     </message>
+    <message>
+        <source>la línea pasa de %1 KB: no es un archivo de un programa de CAD</source>
+        <translation>the line is longer than %1 KB: this is not a file from a CAD program</translation>
+    </message>
+    <message>
+        <source>la coordenada %1 se sale del intervalo de ±%2 que admite un modelo</source>
+        <translation>the coordinate %1 lies outside the range of ±%2 a model may take</translation>
+    </message>
+    <message>
+        <source>un vértice fuera de una cara: cada «vertex» va entre «outer loop» y «endloop»</source>
+        <translation>a vertex outside a facet: each «vertex» goes between «outer loop» and «endloop»</translation>
+    </message>
+    <message>
+        <source>la cara tiene más de 3 vértices; en STL cada cara tiene 3</source>
+        <translation>the facet has more than 3 vertices; in STL each facet has 3</translation>
+    </message>
+    <message>
+        <source>la cara tiene %1 vértices, y una cara de un modelo de clase no pasa de %2</source>
+        <translation>the face has %1 vertices, and a face of a school model has no more than %2</translation>
+    </message>
+    <message>
+        <source>no hay memoria bastante para leer el modelo</source>
+        <translation>there is not enough memory to read the model</translation>
+    </message>
+    <message>
+        <source>el modelo tiene %1 piezas separadas, y una hoja dibuja un solo objeto: únalas en el programa de CAD o expórtelas en archivos aparte</source>
+        <translation>the model has %1 separate pieces, and a sheet draws a single object: join them in the CAD program or export them to separate files</translation>
+    </message>
+    <message>
+        <source>el agujero cónico</source>
+        <translation>the conical hole</translation>
+    </message>
+    <message>
+        <source>el cono</source>
+        <translation>the cone</translation>
+    </message>
+    <message>
+        <source>el agujero</source>
+        <translation>the hole</translation>
+    </message>
+    <message>
+        <source>el cilindro</source>
+        <translation>the cylinder</translation>
+    </message>
+    <message>
+        <source>%1 de diámetro %2 con centro en %3 (eje %4) tiene solo %5 caras y se dibuja como un polígono: expórtelo con más segmentos por vuelta, de 32 a 48 (en OpenSCAD, $fn = 48)</source>
+        <translation>%1 of diameter %2 centred at %3 (axis %4) has only %5 faces and is drawn as a polygon: export it with more segments per turn, 32 to 48 (in OpenSCAD, $fn = 48)</translation>
+    </message>
 </context>
 <context>
     <name>SidebarPlaces</name>
@@ -586,14 +634,6 @@ There is NO WARRANTY, to the extent permitted by law.
 <context>
     <name>Worksheet</name>
     <message>
-        <source>Sistema europeo</source>
-        <translation>European system</translation>
-    </message>
-    <message>
-        <source>Sistema americano</source>
-        <translation>American system</translation>
-    </message>
-    <message>
         <source>Soluciones</source>
         <translation>Answers</translation>
     </message>
@@ -608,6 +648,28 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>Fecha:</source>
         <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Dibuja en cada cuadro la vista que le toca, a escala: cada cuadrito mide una unidad del objeto.</source>
+        <translation>Draw in each square the view that belongs there, to scale: each small square is one unit of the object.</translation>
+    </message>
+    <message>
+        <source>Dibuja en cada cuadro la vista que le toca.</source>
+        <translation>Draw in each square the view that belongs there.</translation>
+    </message>
+    <message>
+        <source>Medidas del dibujo %1, en unidades:
+ancho %2, fondo %3, alto %4</source>
+        <translation>Sizes of picture %1, in units:
+width %2, depth %3, height %4</translation>
+    </message>
+    <message>
+        <source>Dibujo A: sistema europeo (primer diedro)</source>
+        <translation>Picture A: European system (first angle)</translation>
+    </message>
+    <message>
+        <source>Dibujo B: sistema americano (tercer diedro)</source>
+        <translation>Picture B: American system (third angle)</translation>
     </message>
 </context>
 </TS>

@@ -568,6 +568,54 @@ Ez du INOLAKO BERMERIK, legeak uzten duen neurrian.
         <source>no se puede crear la carpeta %1: %2</source>
         <translation>ezin da %1 karpeta sortu: %2</translation>
     </message>
+    <message>
+        <source>la línea pasa de %1 KB: no es un archivo de un programa de CAD</source>
+        <translation>lerroak %1 KB baino gehiago ditu: ez da CAD programa baten fitxategia</translation>
+    </message>
+    <message>
+        <source>la coordenada %1 se sale del intervalo de ±%2 que admite un modelo</source>
+        <translation>%1 koordenatua eredu batek onartzen duen ±%2 tartetik kanpo dago</translation>
+    </message>
+    <message>
+        <source>un vértice fuera de una cara: cada «vertex» va entre «outer loop» y «endloop»</source>
+        <translation>erpin bat aurpegi batetik kanpo: «vertex» bakoitza «outer loop» eta «endloop» artean doa</translation>
+    </message>
+    <message>
+        <source>la cara tiene más de 3 vértices; en STL cada cara tiene 3</source>
+        <translation>aurpegiak 3 erpin baino gehiago ditu; STLn aurpegi bakoitzak 3 ditu</translation>
+    </message>
+    <message>
+        <source>la cara tiene %1 vértices, y una cara de un modelo de clase no pasa de %2</source>
+        <translation>aurpegiak %1 erpin ditu, eta eskolako eredu baten aurpegi batek ez ditu %2 baino gehiago</translation>
+    </message>
+    <message>
+        <source>no hay memoria bastante para leer el modelo</source>
+        <translation>ez dago eredua irakurtzeko adina memoria</translation>
+    </message>
+    <message>
+        <source>el modelo tiene %1 piezas separadas, y una hoja dibuja un solo objeto: únalas en el programa de CAD o expórtelas en archivos aparte</source>
+        <translation>ereduak %1 pieza bereizi ditu, eta orri batek objektu bakarra marrazten du: elkartu itzazu CAD programan edo esportatu fitxategi bereizietan</translation>
+    </message>
+    <message>
+        <source>el agujero cónico</source>
+        <translation>zulo konikoa</translation>
+    </message>
+    <message>
+        <source>el cono</source>
+        <translation>konoa</translation>
+    </message>
+    <message>
+        <source>el agujero</source>
+        <translation>zuloa</translation>
+    </message>
+    <message>
+        <source>el cilindro</source>
+        <translation>zilindroa</translation>
+    </message>
+    <message>
+        <source>%1 de diámetro %2 con centro en %3 (eje %4) tiene solo %5 caras y se dibuja como un polígono: expórtelo con más segmentos por vuelta, de 32 a 48 (en OpenSCAD, $fn = 48)</source>
+        <translation>%2 diametroko %1 (zentroa %3, %4 ardatza) %5 aurpegi baino ez ditu eta poligono gisa marrazten da: esportatu bira bakoitzeko segmentu gehiagorekin, 32tik 48ra (OpenSCADen, $fn = 48)</translation>
+    </message>
 </context>
 <context>
     <name>SidebarPlaces</name>
@@ -586,14 +634,6 @@ Ez du INOLAKO BERMERIK, legeak uzten duen neurrian.
 <context>
     <name>Worksheet</name>
     <message>
-        <source>Sistema europeo</source>
-        <translation>Europako sistema</translation>
-    </message>
-    <message>
-        <source>Sistema americano</source>
-        <translation>Amerikako sistema</translation>
-    </message>
-    <message>
         <source>Soluciones</source>
         <translation>Ebazpenak</translation>
     </message>
@@ -608,6 +648,28 @@ Ez du INOLAKO BERMERIK, legeak uzten duen neurrian.
     <message>
         <source>Fecha:</source>
         <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Dibuja en cada cuadro la vista que le toca, a escala: cada cuadrito mide una unidad del objeto.</source>
+        <translation>Marraztu koadro bakoitzean dagokion bista, eskalan: koadrotxo bakoitzak objektuaren unitate bat neurtzen du.</translation>
+    </message>
+    <message>
+        <source>Dibuja en cada cuadro la vista que le toca.</source>
+        <translation>Marraztu koadro bakoitzean dagokion bista.</translation>
+    </message>
+    <message>
+        <source>Medidas del dibujo %1, en unidades:
+ancho %2, fondo %3, alto %4</source>
+        <translation>%1 marrazkiaren neurriak, unitatetan:
+zabalera %2, sakonera %3, altuera %4</translation>
+    </message>
+    <message>
+        <source>Dibujo A: sistema europeo (primer diedro)</source>
+        <translation>A marrazkia: Europako sistema (lehen diedroa)</translation>
+    </message>
+    <message>
+        <source>Dibujo B: sistema americano (tercer diedro)</source>
+        <translation>B marrazkia: Amerikako sistema (hirugarren diedroa)</translation>
     </message>
 </context>
 </TS>

@@ -568,6 +568,54 @@ Non ten NINGUNHA GARANTÍA, na medida en que o permita a lei.
         <source>no se puede crear la carpeta %1: %2</source>
         <translation>non se pode crear o cartafol %1: %2</translation>
     </message>
+    <message>
+        <source>la línea pasa de %1 KB: no es un archivo de un programa de CAD</source>
+        <translation>a liña pasa de %1 KB: non é un ficheiro dun programa de CAD</translation>
+    </message>
+    <message>
+        <source>la coordenada %1 se sale del intervalo de ±%2 que admite un modelo</source>
+        <translation>a coordenada %1 sae do intervalo de ±%2 que admite un modelo</translation>
+    </message>
+    <message>
+        <source>un vértice fuera de una cara: cada «vertex» va entre «outer loop» y «endloop»</source>
+        <translation>un vértice fóra dunha cara: cada «vertex» vai entre «outer loop» e «endloop»</translation>
+    </message>
+    <message>
+        <source>la cara tiene más de 3 vértices; en STL cada cara tiene 3</source>
+        <translation>a cara ten máis de 3 vértices; en STL cada cara ten 3</translation>
+    </message>
+    <message>
+        <source>la cara tiene %1 vértices, y una cara de un modelo de clase no pasa de %2</source>
+        <translation>a cara ten %1 vértices, e unha cara dun modelo de clase non pasa de %2</translation>
+    </message>
+    <message>
+        <source>no hay memoria bastante para leer el modelo</source>
+        <translation>non hai memoria dabondo para ler o modelo</translation>
+    </message>
+    <message>
+        <source>el modelo tiene %1 piezas separadas, y una hoja dibuja un solo objeto: únalas en el programa de CAD o expórtelas en archivos aparte</source>
+        <translation>o modelo ten %1 pezas separadas, e unha folla debuxa un só obxecto: úneas no programa de CAD ou expórtaas en ficheiros á parte</translation>
+    </message>
+    <message>
+        <source>el agujero cónico</source>
+        <translation>o burato cónico</translation>
+    </message>
+    <message>
+        <source>el cono</source>
+        <translation>o cono</translation>
+    </message>
+    <message>
+        <source>el agujero</source>
+        <translation>o burato</translation>
+    </message>
+    <message>
+        <source>el cilindro</source>
+        <translation>o cilindro</translation>
+    </message>
+    <message>
+        <source>%1 de diámetro %2 con centro en %3 (eje %4) tiene solo %5 caras y se dibuja como un polígono: expórtelo con más segmentos por vuelta, de 32 a 48 (en OpenSCAD, $fn = 48)</source>
+        <translation>%1 de diámetro %2 con centro en %3 (eixo %4) só ten %5 caras e debúxase como un polígono: expórteo con máis segmentos por volta, de 32 a 48 (en OpenSCAD, $fn = 48)</translation>
+    </message>
 </context>
 <context>
     <name>SidebarPlaces</name>
@@ -586,14 +634,6 @@ Non ten NINGUNHA GARANTÍA, na medida en que o permita a lei.
 <context>
     <name>Worksheet</name>
     <message>
-        <source>Sistema europeo</source>
-        <translation>Sistema europeo</translation>
-    </message>
-    <message>
-        <source>Sistema americano</source>
-        <translation>Sistema americano</translation>
-    </message>
-    <message>
         <source>Soluciones</source>
         <translation>Solucións</translation>
     </message>
@@ -608,6 +648,28 @@ Non ten NINGUNHA GARANTÍA, na medida en que o permita a lei.
     <message>
         <source>Fecha:</source>
         <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Dibuja en cada cuadro la vista que le toca, a escala: cada cuadrito mide una unidad del objeto.</source>
+        <translation>Debuxa en cada cadro a vista que lle toca, a escala: cada cadriño mide unha unidade do obxecto.</translation>
+    </message>
+    <message>
+        <source>Dibuja en cada cuadro la vista que le toca.</source>
+        <translation>Debuxa en cada cadro a vista que lle toca.</translation>
+    </message>
+    <message>
+        <source>Medidas del dibujo %1, en unidades:
+ancho %2, fondo %3, alto %4</source>
+        <translation>Medidas do debuxo %1, en unidades:
+largo %2, fondo %3, alto %4</translation>
+    </message>
+    <message>
+        <source>Dibujo A: sistema europeo (primer diedro)</source>
+        <translation>Debuxo A: sistema europeo (primeiro diedro)</translation>
+    </message>
+    <message>
+        <source>Dibujo B: sistema americano (tercer diedro)</source>
+        <translation>Debuxo B: sistema americano (terceiro diedro)</translation>
     </message>
 </context>
 </TS>

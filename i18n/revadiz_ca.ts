@@ -277,99 +277,6 @@ Més detalls a la guia per al professorat:
 <context>
     <name>RevadizSheet</name>
     <message>
-        <source>Crea una hoja de ejercicios de Revadiz Ivuvode a partir de modelos de texto o
-de modelos 3D (STL u OBJ).
-
-  revadiz-sheet [OPCIONES] MODELO CARPETA
-  revadiz-sheet [OPCIONES] MODELO1 MODELO2 CARPETA
-
-Escribe NOMBRE.bmp (las doce vistas), NOMBREA.bmp y NOMBREB.bmp (los dibujos)
-en CARPETA, que se crea si no existe. El primer objeto va a la primera cruz
-(sistema europeo) y al dibujo A; el segundo, a la segunda cruz (sistema
-americano) y al dibujo B. Un archivo puede llevar los dos objetos separados
-por una línea &quot;segundo objeto&quot;. Los modelos se leen en UTF-8; uno que no lo
-esté se lee como Latin-1 (Windows-1252), con un aviso.
-
-Un archivo .stl (binario o ASCII) u .obj es un objeto exportado por un
-programa de CAD: una superficie cerrada de 2000000 triángulos como mucho, Z
-hacia arriba y la cara de delante hacia -Y. Se escala para llenar los
-cuadros; se dibujan las aristas donde las caras se doblan más de 30 grados y
-el contorno de las superficies curvas en cada vista.
-
-Una hoja lleva dos objetos: con uno solo, la segunda cruz lo mostraría girado
-un cuarto de vuelta y repetiría vistas de la primera.
-
-Opciones:
-  --nombre NOMBRE  nombre de la hoja (por defecto, el del primer modelo); sin
-                   &quot;/&quot; ni &quot;\&quot;: la hoja se escribe siempre en CARPETA
-  --estricto       trata las vistas idénticas como error
-  --un-objeto      admite una hoja de un solo objeto, avisando de las vistas
-                   repetidas (con --estricto no se escribe)
-  --pdf            escribe también NOMBRE.pdf, una ficha para imprimir en A4:
-                   los dibujos y las cruces vacías para el alumnado y, en la
-                   segunda página, las soluciones
-  -h, --help       muestra esta ayuda y termina
-  -v, --version    muestra la versión y termina
-
-Estado de salida:
-  0  la hoja se ha escrito
-  1  un modelo tiene un error o no se puede leer, o la hoja no se ha podido
-     escribir
-  2  la orden no es válida: faltan o sobran argumentos, o no valen una opción
-     o el nombre de la hoja
-
-El formato de los modelos se explica en la guía para el profesorado:
-  %1
-</source>
-        <translation>Crea un full d&apos;exercicis de Revadiz Ivuvode a partir de models de text o de
-models 3D (STL o OBJ).
-
-  revadiz-sheet [OPCIONS] MODEL CARPETA
-  revadiz-sheet [OPCIONS] MODEL1 MODEL2 CARPETA
-
-Escriu NOM.bmp (les dotze vistes), NOMA.bmp i NOMB.bmp (els dibuixos) a
-CARPETA, que es crea si no existeix. El primer objecte va a la primera creu
-(sistema europeu) i al dibuix A; el segon, a la segona creu (sistema americà) i
-al dibuix B. Un fitxer pot dur els dos objectes separats per una línia
-&quot;segundo objeto&quot;. Els models es llegeixen en UTF-8; un que no ho sigui es
-llegeix com a Latin-1 (Windows-1252), amb un avís.
-
-Un fitxer .stl (binari o ASCII) o .obj és un objecte exportat per un programa
-de CAD: una superfície tancada de 2000000 triangles com a màxim, Z cap amunt i
-la cara del davant cap a -Y. S&apos;escala per omplir els quadres; es dibuixen les
-arestes on les cares es dobleguen més de 30 graus i el contorn de les
-superfícies corbes a cada vista.
-
-Un full duu dos objectes: amb un de sol, la segona creu el mostraria girat un
-quart de volta i repetiria vistes de la primera.
-
-Opcions:
-  --nombre NOM     nom del full (per defecte, el del primer model); sense &quot;/&quot;
-                   ni &quot;\&quot;: el full s&apos;escriu sempre a CARPETA
-  --estricto       tracta les vistes idèntiques com a error
-  --un-objeto      admet un full d&apos;un sol objecte, avisant de les vistes
-                   repetides (amb --estricto no s&apos;escriu)
-  --pdf            escriu també NOM.pdf, una fitxa per imprimir en A4: els
-                   dibuixos i les creus buides per a l&apos;alumnat i, a la segona
-                   pàgina, les solucions
-  -h, --help       mostra aquesta ajuda i surt
-  -v, --version    mostra la versió i surt
-
-Estat de sortida:
-  0  s&apos;ha escrit el full
-  1  un model té un error o no es pot llegir, o no s&apos;ha pogut escriure el full
-  2  l&apos;ordre no és vàlida: falten o sobren arguments, o no valen una opció o el
-     nom del full
-
-El format dels models s&apos;explica a la guia per al professorat:
-  %1
-</translation>
-    </message>
-    <message>
-        <source>uso: revadiz-sheet [--nombre NOMBRE] [--estricto] [--un-objeto] [--pdf] MODELO [MODELO2] CARPETA (--help para más)</source>
-        <translation>ús: revadiz-sheet [--nombre NOM] [--estricto] [--un-objeto] [--pdf] MODEL [MODEL2] CARPETA (--help per a més)</translation>
-    </message>
-    <message>
         <source>no puede estar vacío</source>
         <translation>no pot ser buit</translation>
     </message>
@@ -404,10 +311,6 @@ El format dels models s&apos;explica a la guia per al professorat:
     <message>
         <source>aviso: %1 no está en UTF-8; se ha leído como Latin-1 (Windows-1252)</source>
         <translation>avís: %1 no és en UTF-8; s&apos;ha llegit com a Latin-1 (Windows-1252)</translation>
-    </message>
-    <message>
-        <source>--nombre necesita un valor, y las demás opciones no llevan ninguno</source>
-        <translation>--nombre necessita un valor, i les altres opcions no en duen cap</translation>
     </message>
     <message>
         <source>opción desconocida: %1</source>
@@ -454,6 +357,111 @@ Doneu un segon objecte, en un altre fitxer o després d&apos;una línia «segund
     <message>
         <source>aviso: las vistas %1 y %2 son idénticas; el alumno no podrá distinguirlas</source>
         <translation>avís: les vistes %1 i %2 són idèntiques; l&apos;alumne no les podrà distingir</translation>
+    </message>
+    <message>
+        <source>Crea una hoja de ejercicios de Revadiz Ivuvode a partir de modelos de texto o
+de modelos 3D (STL u OBJ).
+
+  revadiz-sheet [OPCIONES] MODELO CARPETA
+  revadiz-sheet [OPCIONES] MODELO1 MODELO2 CARPETA
+
+Escribe NOMBRE.bmp (las doce vistas), NOMBREA.bmp y NOMBREB.bmp (los dibujos)
+en CARPETA, que se crea si no existe. El primer objeto va a la primera cruz
+(sistema europeo) y al dibujo A; el segundo, a la segunda cruz (sistema
+americano) y al dibujo B. Un archivo puede llevar los dos objetos separados
+por una línea &quot;segundo objeto&quot;. Los modelos se leen en UTF-8; uno que no lo
+esté se lee como Latin-1 (Windows-1252), con un aviso.
+
+Un archivo .stl (binario o ASCII) u .obj es un objeto exportado por un
+programa de CAD: una superficie cerrada de 2000000 triángulos como mucho, Z
+hacia arriba y la cara de delante hacia -Y. Se escala para llenar los
+cuadros; se dibujan las aristas donde las caras se doblan más de 30 grados y
+el contorno de las superficies curvas en cada vista.
+
+Una hoja lleva dos objetos: con uno solo, la segunda cruz lo mostraría girado
+un cuarto de vuelta y repetiría vistas de la primera.
+
+Opciones:
+  --nombre NOMBRE  nombre de la hoja (por defecto, el del primer modelo); sin
+                   &quot;/&quot; ni &quot;\&quot;: la hoja se escribe siempre en CARPETA
+  --estricto       trata las vistas idénticas como error
+  --un-objeto      admite una hoja de un solo objeto, avisando de las vistas
+                   repetidas (con --estricto no se escribe)
+  --pdf            escribe también NOMBRE.pdf, una ficha para imprimir en A4:
+                   los dibujos y las cruces vacías sobre una cuadrícula para
+                   el alumnado y, en la segunda página, las soluciones
+  --titulo TÍTULO  el título de la ficha (por defecto, el del primer modelo
+                   de texto que lo tenga o el nombre de la hoja)
+  -h, --help       muestra esta ayuda y termina
+  -v, --version    muestra la versión y termina
+
+Estado de salida:
+  0  la hoja se ha escrito
+  1  un modelo tiene un error o no se puede leer, o la hoja no se ha podido
+     escribir
+  2  la orden no es válida: faltan o sobran argumentos, o no valen una opción
+     o el nombre de la hoja
+
+El formato de los modelos se explica en la guía para el profesorado:
+  %1
+</source>
+        <translation>Crea un full d&apos;exercicis de Revadiz Ivuvode a partir de models de text o de
+models 3D (STL o OBJ).
+
+  revadiz-sheet [OPCIONS] MODEL CARPETA
+  revadiz-sheet [OPCIONS] MODEL1 MODEL2 CARPETA
+
+Escriu NOM.bmp (les dotze vistes), NOMA.bmp i NOMB.bmp (els dibuixos) a
+CARPETA, que es crea si no existeix. El primer objecte va a la primera creu
+(sistema europeu) i al dibuix A; el segon, a la segona creu (sistema americà) i
+al dibuix B. Un fitxer pot dur els dos objectes separats per una línia
+&quot;segundo objeto&quot;. Els models es llegeixen en UTF-8; un que no ho sigui es
+llegeix com a Latin-1 (Windows-1252), amb un avís.
+
+Un fitxer .stl (binari o ASCII) o .obj és un objecte exportat per un programa
+de CAD: una superfície tancada de 2000000 triangles com a màxim, Z cap amunt i
+la cara del davant cap a -Y. S&apos;escala per omplir els quadres; es dibuixen les
+arestes on les cares es dobleguen més de 30 graus i el contorn de les
+superfícies corbes a cada vista.
+
+Un full duu dos objectes: amb un de sol, la segona creu el mostraria girat un
+quart de volta i repetiria vistes de la primera.
+
+Opcions:
+  --nombre NOM     nom del full (per defecte, el del primer model); sense &quot;/&quot;
+                   ni &quot;\&quot;: el full s&apos;escriu sempre a CARPETA
+  --estricto       tracta les vistes idèntiques com a error
+  --un-objeto      admet un full d&apos;un sol objecte, avisant de les vistes
+                   repetides (amb --estricto no s&apos;escriu)
+  --pdf            escriu també NOM.pdf, una fitxa per imprimir en A4: els
+                   dibuixos i les creus buides sobre una quadrícula per a
+                   l&apos;alumnat i, a la segona pàgina, les solucions
+  --titulo TÍTOL   el títol de la fitxa (per defecte, el del primer model de
+                   text que en tingui o el nom del full)
+  -h, --help       mostra aquesta ajuda i surt
+  -v, --version    mostra la versió i surt
+
+Estat de sortida:
+  0  s&apos;ha escrit el full
+  1  un model té un error o no es pot llegir, o no s&apos;ha pogut escriure el full
+  2  l&apos;ordre no és vàlida: falten o sobren arguments, o no valen una opció o el
+     nom del full
+
+El format dels models s&apos;explica a la guia per al professorat:
+  %1
+</translation>
+    </message>
+    <message>
+        <source>uso: revadiz-sheet [--nombre NOMBRE] [--estricto] [--un-objeto] [--pdf] [--titulo TÍTULO] MODELO [MODELO2] CARPETA (--help para más)</source>
+        <translation>ús: revadiz-sheet [--nombre NOM] [--estricto] [--un-objeto] [--pdf] [--titulo TÍTOL] MODEL [MODEL2] CARPETA (--help per a més)</translation>
+    </message>
+    <message>
+        <source>aviso: %1: %2</source>
+        <translation>avís: %1: %2</translation>
+    </message>
+    <message>
+        <source>--nombre y --titulo necesitan un valor, y las demás opciones no llevan ninguno</source>
+        <translation>--nombre i --titulo necessiten un valor, i les altres opcions no en porten cap</translation>
     </message>
 </context>
 <context>
@@ -759,6 +767,54 @@ Doneu un segon objecte, en un altre fitxer o després d&apos;una línia «segund
     <message>
         <source>no se puede crear la carpeta %1: %2</source>
         <translation>no es pot crear la carpeta %1: %2</translation>
+    </message>
+    <message>
+        <source>la línea pasa de %1 KB: no es un archivo de un programa de CAD</source>
+        <translation>la línia passa de %1 KB: no és un fitxer d&apos;un programa de CAD</translation>
+    </message>
+    <message>
+        <source>la coordenada %1 se sale del intervalo de ±%2 que admite un modelo</source>
+        <translation>la coordenada %1 surt de l&apos;interval de ±%2 que admet un model</translation>
+    </message>
+    <message>
+        <source>un vértice fuera de una cara: cada «vertex» va entre «outer loop» y «endloop»</source>
+        <translation>un vèrtex fora d&apos;una cara: cada «vertex» va entre «outer loop» i «endloop»</translation>
+    </message>
+    <message>
+        <source>la cara tiene más de 3 vértices; en STL cada cara tiene 3</source>
+        <translation>la cara té més de 3 vèrtexs; en STL cada cara en té 3</translation>
+    </message>
+    <message>
+        <source>la cara tiene %1 vértices, y una cara de un modelo de clase no pasa de %2</source>
+        <translation>la cara té %1 vèrtexs, i una cara d&apos;un model de classe no passa de %2</translation>
+    </message>
+    <message>
+        <source>no hay memoria bastante para leer el modelo</source>
+        <translation>no hi ha prou memòria per llegir el model</translation>
+    </message>
+    <message>
+        <source>el modelo tiene %1 piezas separadas, y una hoja dibuja un solo objeto: únalas en el programa de CAD o expórtelas en archivos aparte</source>
+        <translation>el model té %1 peces separades, i un full dibuixa un sol objecte: uniu-les al programa de CAD o exporteu-les en fitxers a part</translation>
+    </message>
+    <message>
+        <source>el agujero cónico</source>
+        <translation>el forat cònic</translation>
+    </message>
+    <message>
+        <source>el cono</source>
+        <translation>el con</translation>
+    </message>
+    <message>
+        <source>el agujero</source>
+        <translation>el forat</translation>
+    </message>
+    <message>
+        <source>el cilindro</source>
+        <translation>el cilindre</translation>
+    </message>
+    <message>
+        <source>%1 de diámetro %2 con centro en %3 (eje %4) tiene solo %5 caras y se dibuja como un polígono: expórtelo con más segmentos por vuelta, de 32 a 48 (en OpenSCAD, $fn = 48)</source>
+        <translation>%1 de diàmetre %2 amb centre a %3 (eix %4) només té %5 cares i es dibuixa com un polígon: exporteu-lo amb més segments per volta, de 32 a 48 (a OpenSCAD, $fn = 48)</translation>
     </message>
 </context>
 <context>

@@ -275,98 +275,6 @@ More in the teachers&apos; guide:
 <context>
     <name>RevadizSheet</name>
     <message>
-        <source>Crea una hoja de ejercicios de Revadiz Ivuvode a partir de modelos de texto o
-de modelos 3D (STL u OBJ).
-
-  revadiz-sheet [OPCIONES] MODELO CARPETA
-  revadiz-sheet [OPCIONES] MODELO1 MODELO2 CARPETA
-
-Escribe NOMBRE.bmp (las doce vistas), NOMBREA.bmp y NOMBREB.bmp (los dibujos)
-en CARPETA, que se crea si no existe. El primer objeto va a la primera cruz
-(sistema europeo) y al dibujo A; el segundo, a la segunda cruz (sistema
-americano) y al dibujo B. Un archivo puede llevar los dos objetos separados
-por una línea &quot;segundo objeto&quot;. Los modelos se leen en UTF-8; uno que no lo
-esté se lee como Latin-1 (Windows-1252), con un aviso.
-
-Un archivo .stl (binario o ASCII) u .obj es un objeto exportado por un
-programa de CAD: una superficie cerrada de 2000000 triángulos como mucho, Z
-hacia arriba y la cara de delante hacia -Y. Se escala para llenar los
-cuadros; se dibujan las aristas donde las caras se doblan más de 30 grados y
-el contorno de las superficies curvas en cada vista.
-
-Una hoja lleva dos objetos: con uno solo, la segunda cruz lo mostraría girado
-un cuarto de vuelta y repetiría vistas de la primera.
-
-Opciones:
-  --nombre NOMBRE  nombre de la hoja (por defecto, el del primer modelo); sin
-                   &quot;/&quot; ni &quot;\&quot;: la hoja se escribe siempre en CARPETA
-  --estricto       trata las vistas idénticas como error
-  --un-objeto      admite una hoja de un solo objeto, avisando de las vistas
-                   repetidas (con --estricto no se escribe)
-  --pdf            escribe también NOMBRE.pdf, una ficha para imprimir en A4:
-                   los dibujos y las cruces vacías para el alumnado y, en la
-                   segunda página, las soluciones
-  -h, --help       muestra esta ayuda y termina
-  -v, --version    muestra la versión y termina
-
-Estado de salida:
-  0  la hoja se ha escrito
-  1  un modelo tiene un error o no se puede leer, o la hoja no se ha podido
-     escribir
-  2  la orden no es válida: faltan o sobran argumentos, o no valen una opción
-     o el nombre de la hoja
-
-El formato de los modelos se explica en la guía para el profesorado:
-  %1
-</source>
-        <translation>Makes a Revadiz Ivuvode exercise sheet from text models or from 3D models (STL
-or OBJ).
-
-  revadiz-sheet [OPTIONS] MODEL FOLDER
-  revadiz-sheet [OPTIONS] MODEL1 MODEL2 FOLDER
-
-Writes NAME.bmp (the twelve views), NAMEA.bmp and NAMEB.bmp (the pictures)
-into FOLDER, which is made if missing. The first object goes to the first cross
-(European system) and picture A; the second, to the second cross (American
-system) and picture B. One file may hold both objects, parted by a line
-&quot;segundo objeto&quot;. Models are read as UTF-8; one that is not is read as Latin-1
-(Windows-1252), with a warning.
-
-An .stl (binary or ASCII) or .obj file is an object exported by a CAD program:
-a closed surface of at most 2000000 triangles, Z up and the front face towards
--Y. It is scaled to fill the squares; the edges where faces bend by more than
-30 degrees are drawn, and the outline of curved surfaces in each view.
-
-A sheet holds two objects: with only one, the second cross would show it turned
-a quarter turn and repeat views of the first.
-
-Options:
-  --nombre NAME    name of the sheet (by default, that of the first model);
-                   without &quot;/&quot; or &quot;\&quot;: the sheet is always written into FOLDER
-  --estricto       treats identical views as an error
-  --un-objeto      accepts a sheet of one object, with a warning about the
-                   repeated views (with --estricto it is not written)
-  --pdf            also writes NAME.pdf, an A4 worksheet to print: the pictures
-                   and the empty crosses for the pupils and, on the second page,
-                   the answers
-  -h, --help       display this help and exit
-  -v, --version    output version information and exit
-
-Exit status:
-  0  the sheet was written
-  1  a model has an error or cannot be read, or the sheet could not be written
-  2  the command is not valid: arguments missing or too many, or an option or
-     the name of the sheet is not valid
-
-The format of the models is explained in the teachers&apos; guide:
-  %1
-</translation>
-    </message>
-    <message>
-        <source>uso: revadiz-sheet [--nombre NOMBRE] [--estricto] [--un-objeto] [--pdf] MODELO [MODELO2] CARPETA (--help para más)</source>
-        <translation>usage: revadiz-sheet [--nombre NAME] [--estricto] [--un-objeto] [--pdf] MODEL [MODEL2] FOLDER (--help for more)</translation>
-    </message>
-    <message>
         <source>no puede estar vacío</source>
         <translation>cannot be empty</translation>
     </message>
@@ -401,10 +309,6 @@ The format of the models is explained in the teachers&apos; guide:
     <message>
         <source>aviso: %1 no está en UTF-8; se ha leído como Latin-1 (Windows-1252)</source>
         <translation>warning: %1 is not in UTF-8; read as Latin-1 (Windows-1252)</translation>
-    </message>
-    <message>
-        <source>--nombre necesita un valor, y las demás opciones no llevan ninguno</source>
-        <translation>--nombre needs a value, and the other options take none</translation>
     </message>
     <message>
         <source>opción desconocida: %1</source>
@@ -451,6 +355,110 @@ Give a second object, in another file or after a line &quot;segundo objeto&quot;
     <message>
         <source>aviso: las vistas %1 y %2 son idénticas; el alumno no podrá distinguirlas</source>
         <translation>warning: views %1 and %2 are identical; the pupil will not tell them apart</translation>
+    </message>
+    <message>
+        <source>Crea una hoja de ejercicios de Revadiz Ivuvode a partir de modelos de texto o
+de modelos 3D (STL u OBJ).
+
+  revadiz-sheet [OPCIONES] MODELO CARPETA
+  revadiz-sheet [OPCIONES] MODELO1 MODELO2 CARPETA
+
+Escribe NOMBRE.bmp (las doce vistas), NOMBREA.bmp y NOMBREB.bmp (los dibujos)
+en CARPETA, que se crea si no existe. El primer objeto va a la primera cruz
+(sistema europeo) y al dibujo A; el segundo, a la segunda cruz (sistema
+americano) y al dibujo B. Un archivo puede llevar los dos objetos separados
+por una línea &quot;segundo objeto&quot;. Los modelos se leen en UTF-8; uno que no lo
+esté se lee como Latin-1 (Windows-1252), con un aviso.
+
+Un archivo .stl (binario o ASCII) u .obj es un objeto exportado por un
+programa de CAD: una superficie cerrada de 2000000 triángulos como mucho, Z
+hacia arriba y la cara de delante hacia -Y. Se escala para llenar los
+cuadros; se dibujan las aristas donde las caras se doblan más de 30 grados y
+el contorno de las superficies curvas en cada vista.
+
+Una hoja lleva dos objetos: con uno solo, la segunda cruz lo mostraría girado
+un cuarto de vuelta y repetiría vistas de la primera.
+
+Opciones:
+  --nombre NOMBRE  nombre de la hoja (por defecto, el del primer modelo); sin
+                   &quot;/&quot; ni &quot;\&quot;: la hoja se escribe siempre en CARPETA
+  --estricto       trata las vistas idénticas como error
+  --un-objeto      admite una hoja de un solo objeto, avisando de las vistas
+                   repetidas (con --estricto no se escribe)
+  --pdf            escribe también NOMBRE.pdf, una ficha para imprimir en A4:
+                   los dibujos y las cruces vacías sobre una cuadrícula para
+                   el alumnado y, en la segunda página, las soluciones
+  --titulo TÍTULO  el título de la ficha (por defecto, el del primer modelo
+                   de texto que lo tenga o el nombre de la hoja)
+  -h, --help       muestra esta ayuda y termina
+  -v, --version    muestra la versión y termina
+
+Estado de salida:
+  0  la hoja se ha escrito
+  1  un modelo tiene un error o no se puede leer, o la hoja no se ha podido
+     escribir
+  2  la orden no es válida: faltan o sobran argumentos, o no valen una opción
+     o el nombre de la hoja
+
+El formato de los modelos se explica en la guía para el profesorado:
+  %1
+</source>
+        <translation>Makes a Revadiz Ivuvode exercise sheet from text models or from 3D models (STL
+or OBJ).
+
+  revadiz-sheet [OPTIONS] MODEL FOLDER
+  revadiz-sheet [OPTIONS] MODEL1 MODEL2 FOLDER
+
+Writes NAME.bmp (the twelve views), NAMEA.bmp and NAMEB.bmp (the pictures)
+into FOLDER, which is made if missing. The first object goes to the first cross
+(European system) and picture A; the second, to the second cross (American
+system) and picture B. One file may hold both objects, parted by a line
+&quot;segundo objeto&quot;. Models are read as UTF-8; one that is not is read as Latin-1
+(Windows-1252), with a warning.
+
+An .stl (binary or ASCII) or .obj file is an object exported by a CAD program:
+a closed surface of at most 2000000 triangles, Z up and the front face towards
+-Y. It is scaled to fill the squares; the edges where faces bend by more than
+30 degrees are drawn, and the outline of curved surfaces in each view.
+
+A sheet holds two objects: with only one, the second cross would show it turned
+a quarter turn and repeat views of the first.
+
+Options:
+  --nombre NAME    name of the sheet (by default, that of the first model);
+                   without &quot;/&quot; or &quot;\&quot;: the sheet is always written into FOLDER
+  --estricto       treats identical views as an error
+  --un-objeto      accepts a sheet of one object, with a warning about the
+                   repeated views (with --estricto it is not written)
+  --pdf            also writes NAME.pdf, an A4 worksheet to print: the pictures
+                   and the empty crosses on a grid for the pupils and, on the
+                   second page, the answers
+  --titulo TITLE   the worksheet&apos;s title (by default, that of the first text
+                   model that has one, or the sheet&apos;s name)
+  -h, --help       display this help and exit
+  -v, --version    output version information and exit
+
+Exit status:
+  0  the sheet was written
+  1  a model has an error or cannot be read, or the sheet could not be written
+  2  the command is not valid: arguments missing or too many, or an option or
+     the name of the sheet is not valid
+
+The format of the models is explained in the teachers&apos; guide:
+  %1
+</translation>
+    </message>
+    <message>
+        <source>uso: revadiz-sheet [--nombre NOMBRE] [--estricto] [--un-objeto] [--pdf] [--titulo TÍTULO] MODELO [MODELO2] CARPETA (--help para más)</source>
+        <translation>usage: revadiz-sheet [--nombre NAME] [--estricto] [--un-objeto] [--pdf] [--titulo TITLE] MODEL [MODEL2] FOLDER (--help for more)</translation>
+    </message>
+    <message>
+        <source>aviso: %1: %2</source>
+        <translation>warning: %1: %2</translation>
+    </message>
+    <message>
+        <source>--nombre y --titulo necesitan un valor, y las demás opciones no llevan ninguno</source>
+        <translation>--nombre and --titulo need a value, and the other options take none</translation>
     </message>
 </context>
 <context>
@@ -756,6 +764,54 @@ Give a second object, in another file or after a line &quot;segundo objeto&quot;
     <message>
         <source>no se puede crear la carpeta %1: %2</source>
         <translation>the folder %1 cannot be made: %2</translation>
+    </message>
+    <message>
+        <source>la línea pasa de %1 KB: no es un archivo de un programa de CAD</source>
+        <translation>the line is longer than %1 KB: this is not a file from a CAD program</translation>
+    </message>
+    <message>
+        <source>la coordenada %1 se sale del intervalo de ±%2 que admite un modelo</source>
+        <translation>the coordinate %1 lies outside the range of ±%2 a model may take</translation>
+    </message>
+    <message>
+        <source>un vértice fuera de una cara: cada «vertex» va entre «outer loop» y «endloop»</source>
+        <translation>a vertex outside a facet: each «vertex» goes between «outer loop» and «endloop»</translation>
+    </message>
+    <message>
+        <source>la cara tiene más de 3 vértices; en STL cada cara tiene 3</source>
+        <translation>the facet has more than 3 vertices; in STL each facet has 3</translation>
+    </message>
+    <message>
+        <source>la cara tiene %1 vértices, y una cara de un modelo de clase no pasa de %2</source>
+        <translation>the face has %1 vertices, and a face of a school model has no more than %2</translation>
+    </message>
+    <message>
+        <source>no hay memoria bastante para leer el modelo</source>
+        <translation>there is not enough memory to read the model</translation>
+    </message>
+    <message>
+        <source>el modelo tiene %1 piezas separadas, y una hoja dibuja un solo objeto: únalas en el programa de CAD o expórtelas en archivos aparte</source>
+        <translation>the model has %1 separate pieces, and a sheet draws a single object: join them in the CAD program or export them to separate files</translation>
+    </message>
+    <message>
+        <source>el agujero cónico</source>
+        <translation>the conical hole</translation>
+    </message>
+    <message>
+        <source>el cono</source>
+        <translation>the cone</translation>
+    </message>
+    <message>
+        <source>el agujero</source>
+        <translation>the hole</translation>
+    </message>
+    <message>
+        <source>el cilindro</source>
+        <translation>the cylinder</translation>
+    </message>
+    <message>
+        <source>%1 de diámetro %2 con centro en %3 (eje %4) tiene solo %5 caras y se dibuja como un polígono: expórtelo con más segmentos por vuelta, de 32 a 48 (en OpenSCAD, $fn = 48)</source>
+        <translation>%1 of diameter %2 centred at %3 (axis %4) has only %5 faces and is drawn as a polygon: export it with more segments per turn, 32 to 48 (in OpenSCAD, $fn = 48)</translation>
     </message>
 </context>
 <context>

@@ -276,100 +276,6 @@ Xehetasun gehiago irakasleentzako gidan:
 <context>
     <name>RevadizSheet</name>
     <message>
-        <source>Crea una hoja de ejercicios de Revadiz Ivuvode a partir de modelos de texto o
-de modelos 3D (STL u OBJ).
-
-  revadiz-sheet [OPCIONES] MODELO CARPETA
-  revadiz-sheet [OPCIONES] MODELO1 MODELO2 CARPETA
-
-Escribe NOMBRE.bmp (las doce vistas), NOMBREA.bmp y NOMBREB.bmp (los dibujos)
-en CARPETA, que se crea si no existe. El primer objeto va a la primera cruz
-(sistema europeo) y al dibujo A; el segundo, a la segunda cruz (sistema
-americano) y al dibujo B. Un archivo puede llevar los dos objetos separados
-por una línea &quot;segundo objeto&quot;. Los modelos se leen en UTF-8; uno que no lo
-esté se lee como Latin-1 (Windows-1252), con un aviso.
-
-Un archivo .stl (binario o ASCII) u .obj es un objeto exportado por un
-programa de CAD: una superficie cerrada de 2000000 triángulos como mucho, Z
-hacia arriba y la cara de delante hacia -Y. Se escala para llenar los
-cuadros; se dibujan las aristas donde las caras se doblan más de 30 grados y
-el contorno de las superficies curvas en cada vista.
-
-Una hoja lleva dos objetos: con uno solo, la segunda cruz lo mostraría girado
-un cuarto de vuelta y repetiría vistas de la primera.
-
-Opciones:
-  --nombre NOMBRE  nombre de la hoja (por defecto, el del primer modelo); sin
-                   &quot;/&quot; ni &quot;\&quot;: la hoja se escribe siempre en CARPETA
-  --estricto       trata las vistas idénticas como error
-  --un-objeto      admite una hoja de un solo objeto, avisando de las vistas
-                   repetidas (con --estricto no se escribe)
-  --pdf            escribe también NOMBRE.pdf, una ficha para imprimir en A4:
-                   los dibujos y las cruces vacías para el alumnado y, en la
-                   segunda página, las soluciones
-  -h, --help       muestra esta ayuda y termina
-  -v, --version    muestra la versión y termina
-
-Estado de salida:
-  0  la hoja se ha escrito
-  1  un modelo tiene un error o no se puede leer, o la hoja no se ha podido
-     escribir
-  2  la orden no es válida: faltan o sobran argumentos, o no valen una opción
-     o el nombre de la hoja
-
-El formato de los modelos se explica en la guía para el profesorado:
-  %1
-</source>
-        <translation>Revadiz Ivuvode-ren ariketa-orri bat sortzen du testu-ereduetatik edo 3D
-ereduetatik (STL edo OBJ).
-
-  revadiz-sheet [AUKERAK] EREDUA KARPETA
-  revadiz-sheet [AUKERAK] EREDUA1 EREDUA2 KARPETA
-
-IZENA.bmp (hamabi bistak), IZENAA.bmp eta IZENAB.bmp (marrazkiak) idazten ditu
-KARPETAn, existitzen ez bada sortuta. Lehen objektua lehen gurutzera (Europako
-sistema) eta A marrazkira doa; bigarrena, bigarren gurutzera (Amerikako
-sistema) eta B marrazkira. Fitxategi batek bi objektuak izan ditzake, &quot;segundo
-objeto&quot; lerro batez bereizita. Ereduak UTF-8an irakurtzen dira; hala ez dagoena
-Latin-1 (Windows-1252) gisa irakurtzen da, abisu batekin.
-
-.stl (bitarra edo ASCII) edo .obj fitxategi bat CAD programa batek esportatutako
-objektu bat da: gehienez 2000000 triangeluko gainazal itxia, Z gorantz eta
-aurreko aurpegia -Y aldera. Laukiak betetzeko eskalatzen da; aurpegiak 30 gradu
-baino gehiago tolesten diren ertzak marrazten dira, eta gainazal kurbatuen
-ingerada bista bakoitzean.
-
-Orri batek bi objektu ditu: bakarrarekin, bigarren gurutzeak objektua laurden
-bira biratuta erakutsiko luke eta lehenaren bistak errepikatuko lituzke.
-
-Aukerak:
-  --nombre IZENA   orriaren izena (berez, lehen ereduarena); &quot;/&quot; eta &quot;\&quot; gabe:
-                   orria KARPETAn idazten da beti
-  --estricto       bista berdinak errore gisa hartzen ditu
-  --un-objeto      objektu bakarreko orria onartzen du, bista errepikatuez
-                   abisatuz (--estricto aukerarekin ez da idazten)
-  --pdf            IZENA.pdf ere idazten du, A4 fitxa inprimatzeko: marrazkiak
-                   eta gurutze hutsak ikasleentzat eta, bigarren orrialdean,
-                   soluzioak
-  -h, --help       laguntza hau erakutsi eta irten
-  -v, --version    bertsioa erakutsi eta irten
-
-Irteera-egoera:
-  0  orria idatzi da
-  1  eredu batek errore bat du edo ezin da irakurri, edo ezin izan da orria
-     idatzi
-  2  agindua ez da baliozkoa: argumentuak falta dira edo gehiegi daude, edo
-     aukera bat edo orriaren izena ez da baliozkoa
-
-Ereduen formatua irakasleentzako gidan azaltzen da:
-  %1
-</translation>
-    </message>
-    <message>
-        <source>uso: revadiz-sheet [--nombre NOMBRE] [--estricto] [--un-objeto] [--pdf] MODELO [MODELO2] CARPETA (--help para más)</source>
-        <translation>erabilera: revadiz-sheet [--nombre IZENA] [--estricto] [--un-objeto] [--pdf] EREDUA [EREDUA2] KARPETA (--help gehiagorako)</translation>
-    </message>
-    <message>
         <source>no puede estar vacío</source>
         <translation>ezin da hutsik egon</translation>
     </message>
@@ -404,10 +310,6 @@ Ereduen formatua irakasleentzako gidan azaltzen da:
     <message>
         <source>aviso: %1 no está en UTF-8; se ha leído como Latin-1 (Windows-1252)</source>
         <translation>abisua: %1 ez dago UTF-8n; Latin-1 (Windows-1252) gisa irakurri da</translation>
-    </message>
-    <message>
-        <source>--nombre necesita un valor, y las demás opciones no llevan ninguno</source>
-        <translation>--nombre aukerak balio bat behar du, eta gainerako aukerek ez dute bat ere</translation>
     </message>
     <message>
         <source>opción desconocida: %1</source>
@@ -454,6 +356,112 @@ Eman bigarren objektu bat, beste fitxategi batean edo honetan «segundo objeto»
     <message>
         <source>aviso: las vistas %1 y %2 son idénticas; el alumno no podrá distinguirlas</source>
         <translation>abisua: %1 eta %2 bistak berdin-berdinak dira; ikasleak ezin izango ditu bereizi</translation>
+    </message>
+    <message>
+        <source>Crea una hoja de ejercicios de Revadiz Ivuvode a partir de modelos de texto o
+de modelos 3D (STL u OBJ).
+
+  revadiz-sheet [OPCIONES] MODELO CARPETA
+  revadiz-sheet [OPCIONES] MODELO1 MODELO2 CARPETA
+
+Escribe NOMBRE.bmp (las doce vistas), NOMBREA.bmp y NOMBREB.bmp (los dibujos)
+en CARPETA, que se crea si no existe. El primer objeto va a la primera cruz
+(sistema europeo) y al dibujo A; el segundo, a la segunda cruz (sistema
+americano) y al dibujo B. Un archivo puede llevar los dos objetos separados
+por una línea &quot;segundo objeto&quot;. Los modelos se leen en UTF-8; uno que no lo
+esté se lee como Latin-1 (Windows-1252), con un aviso.
+
+Un archivo .stl (binario o ASCII) u .obj es un objeto exportado por un
+programa de CAD: una superficie cerrada de 2000000 triángulos como mucho, Z
+hacia arriba y la cara de delante hacia -Y. Se escala para llenar los
+cuadros; se dibujan las aristas donde las caras se doblan más de 30 grados y
+el contorno de las superficies curvas en cada vista.
+
+Una hoja lleva dos objetos: con uno solo, la segunda cruz lo mostraría girado
+un cuarto de vuelta y repetiría vistas de la primera.
+
+Opciones:
+  --nombre NOMBRE  nombre de la hoja (por defecto, el del primer modelo); sin
+                   &quot;/&quot; ni &quot;\&quot;: la hoja se escribe siempre en CARPETA
+  --estricto       trata las vistas idénticas como error
+  --un-objeto      admite una hoja de un solo objeto, avisando de las vistas
+                   repetidas (con --estricto no se escribe)
+  --pdf            escribe también NOMBRE.pdf, una ficha para imprimir en A4:
+                   los dibujos y las cruces vacías sobre una cuadrícula para
+                   el alumnado y, en la segunda página, las soluciones
+  --titulo TÍTULO  el título de la ficha (por defecto, el del primer modelo
+                   de texto que lo tenga o el nombre de la hoja)
+  -h, --help       muestra esta ayuda y termina
+  -v, --version    muestra la versión y termina
+
+Estado de salida:
+  0  la hoja se ha escrito
+  1  un modelo tiene un error o no se puede leer, o la hoja no se ha podido
+     escribir
+  2  la orden no es válida: faltan o sobran argumentos, o no valen una opción
+     o el nombre de la hoja
+
+El formato de los modelos se explica en la guía para el profesorado:
+  %1
+</source>
+        <translation>Revadiz Ivuvode-ren ariketa-orri bat sortzen du testu-ereduetatik edo 3D
+ereduetatik (STL edo OBJ).
+
+  revadiz-sheet [AUKERAK] EREDUA KARPETA
+  revadiz-sheet [AUKERAK] EREDUA1 EREDUA2 KARPETA
+
+IZENA.bmp (hamabi bistak), IZENAA.bmp eta IZENAB.bmp (marrazkiak) idazten ditu
+KARPETAn, existitzen ez bada sortuta. Lehen objektua lehen gurutzera (Europako
+sistema) eta A marrazkira doa; bigarrena, bigarren gurutzera (Amerikako
+sistema) eta B marrazkira. Fitxategi batek bi objektuak izan ditzake, &quot;segundo
+objeto&quot; lerro batez bereizita. Ereduak UTF-8an irakurtzen dira; hala ez dagoena
+Latin-1 (Windows-1252) gisa irakurtzen da, abisu batekin.
+
+.stl (bitarra edo ASCII) edo .obj fitxategi bat CAD programa batek esportatutako
+objektu bat da: gehienez 2000000 triangeluko gainazal itxia, Z gorantz eta
+aurreko aurpegia -Y aldera. Laukiak betetzeko eskalatzen da; aurpegiak 30 gradu
+baino gehiago tolesten diren ertzak marrazten dira, eta gainazal kurbatuen
+ingerada bista bakoitzean.
+
+Orri batek bi objektu ditu: bakarrarekin, bigarren gurutzeak objektua laurden
+bira biratuta erakutsiko luke eta lehenaren bistak errepikatuko lituzke.
+
+Aukerak:
+  --nombre IZENA   orriaren izena (berez, lehen ereduarena); &quot;/&quot; eta &quot;\&quot; gabe:
+                   orria KARPETAn idazten da beti
+  --estricto       bista berdinak errore gisa hartzen ditu
+  --un-objeto      objektu bakarreko orria onartzen du, bista errepikatuez
+                   abisatuz (--estricto aukerarekin ez da idazten)
+  --pdf            IZENA.pdf ere idazten du, A4 fitxa inprimatzeko: marrazkiak
+                   eta gurutze hutsak lauki-sare baten gainean ikasleentzat eta,
+                   bigarren orrialdean, soluzioak
+  --titulo IZENBURUA  fitxaren izenburua (berez, izenburua duen lehen testu
+                   ereduarena edo orriaren izena)
+  -h, --help       laguntza hau erakutsi eta irten
+  -v, --version    bertsioa erakutsi eta irten
+
+Irteera-egoera:
+  0  orria idatzi da
+  1  eredu batek errore bat du edo ezin da irakurri, edo ezin izan da orria
+     idatzi
+  2  agindua ez da baliozkoa: argumentuak falta dira edo gehiegi daude, edo
+     aukera bat edo orriaren izena ez da baliozkoa
+
+Ereduen formatua irakasleentzako gidan azaltzen da:
+  %1
+</translation>
+    </message>
+    <message>
+        <source>uso: revadiz-sheet [--nombre NOMBRE] [--estricto] [--un-objeto] [--pdf] [--titulo TÍTULO] MODELO [MODELO2] CARPETA (--help para más)</source>
+        <translation>erabilera: revadiz-sheet [--nombre IZENA] [--estricto] [--un-objeto] [--pdf] [--titulo IZENBURUA] EREDUA [EREDUA2] KARPETA (--help gehiagorako)</translation>
+    </message>
+    <message>
+        <source>aviso: %1: %2</source>
+        <translation>abisua: %1: %2</translation>
+    </message>
+    <message>
+        <source>--nombre y --titulo necesitan un valor, y las demás opciones no llevan ninguno</source>
+        <translation>--nombre eta --titulo aukerek balio bat behar dute, eta beste aukerek ez dute batere</translation>
     </message>
 </context>
 <context>
@@ -759,6 +767,54 @@ Eman bigarren objektu bat, beste fitxategi batean edo honetan «segundo objeto»
     <message>
         <source>no se puede crear la carpeta %1: %2</source>
         <translation>ezin da %1 karpeta sortu: %2</translation>
+    </message>
+    <message>
+        <source>la línea pasa de %1 KB: no es un archivo de un programa de CAD</source>
+        <translation>lerroak %1 KB baino gehiago ditu: ez da CAD programa baten fitxategia</translation>
+    </message>
+    <message>
+        <source>la coordenada %1 se sale del intervalo de ±%2 que admite un modelo</source>
+        <translation>%1 koordenatua eredu batek onartzen duen ±%2 tartetik kanpo dago</translation>
+    </message>
+    <message>
+        <source>un vértice fuera de una cara: cada «vertex» va entre «outer loop» y «endloop»</source>
+        <translation>erpin bat aurpegi batetik kanpo: «vertex» bakoitza «outer loop» eta «endloop» artean doa</translation>
+    </message>
+    <message>
+        <source>la cara tiene más de 3 vértices; en STL cada cara tiene 3</source>
+        <translation>aurpegiak 3 erpin baino gehiago ditu; STLn aurpegi bakoitzak 3 ditu</translation>
+    </message>
+    <message>
+        <source>la cara tiene %1 vértices, y una cara de un modelo de clase no pasa de %2</source>
+        <translation>aurpegiak %1 erpin ditu, eta eskolako eredu baten aurpegi batek ez ditu %2 baino gehiago</translation>
+    </message>
+    <message>
+        <source>no hay memoria bastante para leer el modelo</source>
+        <translation>ez dago eredua irakurtzeko adina memoria</translation>
+    </message>
+    <message>
+        <source>el modelo tiene %1 piezas separadas, y una hoja dibuja un solo objeto: únalas en el programa de CAD o expórtelas en archivos aparte</source>
+        <translation>ereduak %1 pieza bereizi ditu, eta orri batek objektu bakarra marrazten du: elkartu itzazu CAD programan edo esportatu fitxategi bereizietan</translation>
+    </message>
+    <message>
+        <source>el agujero cónico</source>
+        <translation>zulo konikoa</translation>
+    </message>
+    <message>
+        <source>el cono</source>
+        <translation>konoa</translation>
+    </message>
+    <message>
+        <source>el agujero</source>
+        <translation>zuloa</translation>
+    </message>
+    <message>
+        <source>el cilindro</source>
+        <translation>zilindroa</translation>
+    </message>
+    <message>
+        <source>%1 de diámetro %2 con centro en %3 (eje %4) tiene solo %5 caras y se dibuja como un polígono: expórtelo con más segmentos por vuelta, de 32 a 48 (en OpenSCAD, $fn = 48)</source>
+        <translation>%2 diametroko %1 (zentroa %3, %4 ardatza) %5 aurpegi baino ez ditu eta poligono gisa marrazten da: esportatu bira bakoitzeko segmentu gehiagorekin, 32tik 48ra (OpenSCADen, $fn = 48)</translation>
     </message>
 </context>
 <context>

@@ -275,99 +275,6 @@ Máis detalles na guía para o profesorado:
 <context>
     <name>RevadizSheet</name>
     <message>
-        <source>Crea una hoja de ejercicios de Revadiz Ivuvode a partir de modelos de texto o
-de modelos 3D (STL u OBJ).
-
-  revadiz-sheet [OPCIONES] MODELO CARPETA
-  revadiz-sheet [OPCIONES] MODELO1 MODELO2 CARPETA
-
-Escribe NOMBRE.bmp (las doce vistas), NOMBREA.bmp y NOMBREB.bmp (los dibujos)
-en CARPETA, que se crea si no existe. El primer objeto va a la primera cruz
-(sistema europeo) y al dibujo A; el segundo, a la segunda cruz (sistema
-americano) y al dibujo B. Un archivo puede llevar los dos objetos separados
-por una línea &quot;segundo objeto&quot;. Los modelos se leen en UTF-8; uno que no lo
-esté se lee como Latin-1 (Windows-1252), con un aviso.
-
-Un archivo .stl (binario o ASCII) u .obj es un objeto exportado por un
-programa de CAD: una superficie cerrada de 2000000 triángulos como mucho, Z
-hacia arriba y la cara de delante hacia -Y. Se escala para llenar los
-cuadros; se dibujan las aristas donde las caras se doblan más de 30 grados y
-el contorno de las superficies curvas en cada vista.
-
-Una hoja lleva dos objetos: con uno solo, la segunda cruz lo mostraría girado
-un cuarto de vuelta y repetiría vistas de la primera.
-
-Opciones:
-  --nombre NOMBRE  nombre de la hoja (por defecto, el del primer modelo); sin
-                   &quot;/&quot; ni &quot;\&quot;: la hoja se escribe siempre en CARPETA
-  --estricto       trata las vistas idénticas como error
-  --un-objeto      admite una hoja de un solo objeto, avisando de las vistas
-                   repetidas (con --estricto no se escribe)
-  --pdf            escribe también NOMBRE.pdf, una ficha para imprimir en A4:
-                   los dibujos y las cruces vacías para el alumnado y, en la
-                   segunda página, las soluciones
-  -h, --help       muestra esta ayuda y termina
-  -v, --version    muestra la versión y termina
-
-Estado de salida:
-  0  la hoja se ha escrito
-  1  un modelo tiene un error o no se puede leer, o la hoja no se ha podido
-     escribir
-  2  la orden no es válida: faltan o sobran argumentos, o no valen una opción
-     o el nombre de la hoja
-
-El formato de los modelos se explica en la guía para el profesorado:
-  %1
-</source>
-        <translation>Crea unha folla de exercicios de Revadiz Ivuvode a partir de modelos de texto
-ou de modelos 3D (STL ou OBJ).
-
-  revadiz-sheet [OPCIÓNS] MODELO CARTAFOL
-  revadiz-sheet [OPCIÓNS] MODELO1 MODELO2 CARTAFOL
-
-Escribe NOME.bmp (as doce vistas), NOMEA.bmp e NOMEB.bmp (os debuxos) en
-CARTAFOL, que se crea se non existe. O primeiro obxecto vai á primeira cruz
-(sistema europeo) e ao debuxo A; o segundo, á segunda cruz (sistema americano)
-e ao debuxo B. Un ficheiro pode levar os dous obxectos separados por unha liña
-&quot;segundo objeto&quot;. Os modelos lense en UTF-8; un que non o estea lese como
-Latin-1 (Windows-1252), cun aviso.
-
-Un ficheiro .stl (binario ou ASCII) ou .obj é un obxecto exportado por un
-programa de CAD: unha superficie pechada de 2000000 triángulos como moito, Z
-cara a arriba e a cara de diante cara a -Y. Escálase para encher os cadros;
-debúxanse as arestas onde as caras se dobran máis de 30 graos e o contorno das
-superficies curvas en cada vista.
-
-Unha folla leva dous obxectos: cun só, a segunda cruz mostraríao xirado un
-cuarto de volta e repetiría vistas da primeira.
-
-Opcións:
-  --nombre NOME    nome da folla (por defecto, o do primeiro modelo); sen &quot;/&quot;
-                   nin &quot;\&quot;: a folla escríbese sempre en CARTAFOL
-  --estricto       trata as vistas idénticas como erro
-  --un-objeto      admite unha folla dun só obxecto, avisando das vistas
-                   repetidas (con --estricto non se escribe)
-  --pdf            escribe tamén NOME.pdf, unha ficha para imprimir en A4: os
-                   debuxos e as cruces baleiras para o alumnado e, na segunda
-                   páxina, as solucións
-  -h, --help       mostra esta axuda e remata
-  -v, --version    mostra a versión e remata
-
-Estado de saída:
-  0  escribiuse a folla
-  1  un modelo ten un erro ou non se pode ler, ou non se puido escribir a folla
-  2  a orde non é válida: faltan ou sobran argumentos, ou non valen unha opción
-     ou o nome da folla
-
-O formato dos modelos explícase na guía para o profesorado:
-  %1
-</translation>
-    </message>
-    <message>
-        <source>uso: revadiz-sheet [--nombre NOMBRE] [--estricto] [--un-objeto] [--pdf] MODELO [MODELO2] CARPETA (--help para más)</source>
-        <translation>uso: revadiz-sheet [--nombre NOME] [--estricto] [--un-objeto] [--pdf] MODELO [MODELO2] CARTAFOL (--help para máis)</translation>
-    </message>
-    <message>
         <source>no puede estar vacío</source>
         <translation>non pode estar baleiro</translation>
     </message>
@@ -402,10 +309,6 @@ O formato dos modelos explícase na guía para o profesorado:
     <message>
         <source>aviso: %1 no está en UTF-8; se ha leído como Latin-1 (Windows-1252)</source>
         <translation>aviso: %1 non está en UTF-8; leuse como Latin-1 (Windows-1252)</translation>
-    </message>
-    <message>
-        <source>--nombre necesita un valor, y las demás opciones no llevan ninguno</source>
-        <translation>--nombre necesita un valor, e as demais opcións non levan ningún</translation>
     </message>
     <message>
         <source>opción desconocida: %1</source>
@@ -452,6 +355,111 @@ Dea un segundo obxecto, noutro ficheiro ou tras unha liña «segundo objeto» ne
     <message>
         <source>aviso: las vistas %1 y %2 son idénticas; el alumno no podrá distinguirlas</source>
         <translation>aviso: as vistas %1 e %2 son idénticas; o alumno non as poderá distinguir</translation>
+    </message>
+    <message>
+        <source>Crea una hoja de ejercicios de Revadiz Ivuvode a partir de modelos de texto o
+de modelos 3D (STL u OBJ).
+
+  revadiz-sheet [OPCIONES] MODELO CARPETA
+  revadiz-sheet [OPCIONES] MODELO1 MODELO2 CARPETA
+
+Escribe NOMBRE.bmp (las doce vistas), NOMBREA.bmp y NOMBREB.bmp (los dibujos)
+en CARPETA, que se crea si no existe. El primer objeto va a la primera cruz
+(sistema europeo) y al dibujo A; el segundo, a la segunda cruz (sistema
+americano) y al dibujo B. Un archivo puede llevar los dos objetos separados
+por una línea &quot;segundo objeto&quot;. Los modelos se leen en UTF-8; uno que no lo
+esté se lee como Latin-1 (Windows-1252), con un aviso.
+
+Un archivo .stl (binario o ASCII) u .obj es un objeto exportado por un
+programa de CAD: una superficie cerrada de 2000000 triángulos como mucho, Z
+hacia arriba y la cara de delante hacia -Y. Se escala para llenar los
+cuadros; se dibujan las aristas donde las caras se doblan más de 30 grados y
+el contorno de las superficies curvas en cada vista.
+
+Una hoja lleva dos objetos: con uno solo, la segunda cruz lo mostraría girado
+un cuarto de vuelta y repetiría vistas de la primera.
+
+Opciones:
+  --nombre NOMBRE  nombre de la hoja (por defecto, el del primer modelo); sin
+                   &quot;/&quot; ni &quot;\&quot;: la hoja se escribe siempre en CARPETA
+  --estricto       trata las vistas idénticas como error
+  --un-objeto      admite una hoja de un solo objeto, avisando de las vistas
+                   repetidas (con --estricto no se escribe)
+  --pdf            escribe también NOMBRE.pdf, una ficha para imprimir en A4:
+                   los dibujos y las cruces vacías sobre una cuadrícula para
+                   el alumnado y, en la segunda página, las soluciones
+  --titulo TÍTULO  el título de la ficha (por defecto, el del primer modelo
+                   de texto que lo tenga o el nombre de la hoja)
+  -h, --help       muestra esta ayuda y termina
+  -v, --version    muestra la versión y termina
+
+Estado de salida:
+  0  la hoja se ha escrito
+  1  un modelo tiene un error o no se puede leer, o la hoja no se ha podido
+     escribir
+  2  la orden no es válida: faltan o sobran argumentos, o no valen una opción
+     o el nombre de la hoja
+
+El formato de los modelos se explica en la guía para el profesorado:
+  %1
+</source>
+        <translation>Crea unha folla de exercicios de Revadiz Ivuvode a partir de modelos de texto
+ou de modelos 3D (STL ou OBJ).
+
+  revadiz-sheet [OPCIÓNS] MODELO CARTAFOL
+  revadiz-sheet [OPCIÓNS] MODELO1 MODELO2 CARTAFOL
+
+Escribe NOME.bmp (as doce vistas), NOMEA.bmp e NOMEB.bmp (os debuxos) en
+CARTAFOL, que se crea se non existe. O primeiro obxecto vai á primeira cruz
+(sistema europeo) e ao debuxo A; o segundo, á segunda cruz (sistema americano)
+e ao debuxo B. Un ficheiro pode levar os dous obxectos separados por unha liña
+&quot;segundo objeto&quot;. Os modelos lense en UTF-8; un que non o estea lese como
+Latin-1 (Windows-1252), cun aviso.
+
+Un ficheiro .stl (binario ou ASCII) ou .obj é un obxecto exportado por un
+programa de CAD: unha superficie pechada de 2000000 triángulos como moito, Z
+cara a arriba e a cara de diante cara a -Y. Escálase para encher os cadros;
+debúxanse as arestas onde as caras se dobran máis de 30 graos e o contorno das
+superficies curvas en cada vista.
+
+Unha folla leva dous obxectos: cun só, a segunda cruz mostraríao xirado un
+cuarto de volta e repetiría vistas da primeira.
+
+Opcións:
+  --nombre NOME    nome da folla (por defecto, o do primeiro modelo); sen &quot;/&quot;
+                   nin &quot;\&quot;: a folla escríbese sempre en CARTAFOL
+  --estricto       trata as vistas idénticas como erro
+  --un-objeto      admite unha folla dun só obxecto, avisando das vistas
+                   repetidas (con --estricto non se escribe)
+  --pdf            escribe tamén NOME.pdf, unha ficha para imprimir en A4: os
+                   debuxos e as cruces baleiras sobre unha cuadrícula para o
+                   alumnado e, na segunda páxina, as solucións
+  --titulo TÍTULO  o título da ficha (por defecto, o do primeiro modelo de
+                   texto que o teña ou o nome da folla)
+  -h, --help       mostra esta axuda e remata
+  -v, --version    mostra a versión e remata
+
+Estado de saída:
+  0  escribiuse a folla
+  1  un modelo ten un erro ou non se pode ler, ou non se puido escribir a folla
+  2  a orde non é válida: faltan ou sobran argumentos, ou non valen unha opción
+     ou o nome da folla
+
+O formato dos modelos explícase na guía para o profesorado:
+  %1
+</translation>
+    </message>
+    <message>
+        <source>uso: revadiz-sheet [--nombre NOMBRE] [--estricto] [--un-objeto] [--pdf] [--titulo TÍTULO] MODELO [MODELO2] CARPETA (--help para más)</source>
+        <translation>uso: revadiz-sheet [--nombre NOME] [--estricto] [--un-objeto] [--pdf] [--titulo TÍTULO] MODELO [MODELO2] CARTAFOL (--help para máis)</translation>
+    </message>
+    <message>
+        <source>aviso: %1: %2</source>
+        <translation>aviso: %1: %2</translation>
+    </message>
+    <message>
+        <source>--nombre y --titulo necesitan un valor, y las demás opciones no llevan ninguno</source>
+        <translation>--nombre e --titulo necesitan un valor, e as demais opcións non levan ningún</translation>
     </message>
 </context>
 <context>
@@ -757,6 +765,54 @@ Dea un segundo obxecto, noutro ficheiro ou tras unha liña «segundo objeto» ne
     <message>
         <source>no se puede crear la carpeta %1: %2</source>
         <translation>non se pode crear o cartafol %1: %2</translation>
+    </message>
+    <message>
+        <source>la línea pasa de %1 KB: no es un archivo de un programa de CAD</source>
+        <translation>a liña pasa de %1 KB: non é un ficheiro dun programa de CAD</translation>
+    </message>
+    <message>
+        <source>la coordenada %1 se sale del intervalo de ±%2 que admite un modelo</source>
+        <translation>a coordenada %1 sae do intervalo de ±%2 que admite un modelo</translation>
+    </message>
+    <message>
+        <source>un vértice fuera de una cara: cada «vertex» va entre «outer loop» y «endloop»</source>
+        <translation>un vértice fóra dunha cara: cada «vertex» vai entre «outer loop» e «endloop»</translation>
+    </message>
+    <message>
+        <source>la cara tiene más de 3 vértices; en STL cada cara tiene 3</source>
+        <translation>a cara ten máis de 3 vértices; en STL cada cara ten 3</translation>
+    </message>
+    <message>
+        <source>la cara tiene %1 vértices, y una cara de un modelo de clase no pasa de %2</source>
+        <translation>a cara ten %1 vértices, e unha cara dun modelo de clase non pasa de %2</translation>
+    </message>
+    <message>
+        <source>no hay memoria bastante para leer el modelo</source>
+        <translation>non hai memoria dabondo para ler o modelo</translation>
+    </message>
+    <message>
+        <source>el modelo tiene %1 piezas separadas, y una hoja dibuja un solo objeto: únalas en el programa de CAD o expórtelas en archivos aparte</source>
+        <translation>o modelo ten %1 pezas separadas, e unha folla debuxa un só obxecto: úneas no programa de CAD ou expórtaas en ficheiros á parte</translation>
+    </message>
+    <message>
+        <source>el agujero cónico</source>
+        <translation>o burato cónico</translation>
+    </message>
+    <message>
+        <source>el cono</source>
+        <translation>o cono</translation>
+    </message>
+    <message>
+        <source>el agujero</source>
+        <translation>o burato</translation>
+    </message>
+    <message>
+        <source>el cilindro</source>
+        <translation>o cilindro</translation>
+    </message>
+    <message>
+        <source>%1 de diámetro %2 con centro en %3 (eje %4) tiene solo %5 caras y se dibuja como un polígono: expórtelo con más segmentos por vuelta, de 32 a 48 (en OpenSCAD, $fn = 48)</source>
+        <translation>%1 de diámetro %2 con centro en %3 (eixo %4) só ten %5 caras e debúxase como un polígono: expórteo con máis segmentos por volta, de 32 a 48 (en OpenSCAD, $fn = 48)</translation>
     </message>
 </context>
 <context>

@@ -1,9 +1,9 @@
 #include "MeshFile.h"
 
 #include "ModelError.h"
+#include "SheetText.h"
 #include "SurfaceCheck.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -50,8 +50,7 @@ public:
             std::min(rest_.substr(0, kLongestLine + 1).find('\n'), rest_.size());
         if (end > kLongestLine)
             fail(number_ + 1,
-                 QCoreApplication::translate(
-                     "MeshFile", "la línea pasa de %1 KB: no es un archivo de un programa de CAD")
+                 SheetText::tr("la línea pasa de %1 KB: no es un archivo de un programa de CAD")
                      .arg(kLongestLine / 1024));
         std::string_view line = rest_.substr(0, end);
         rest_.remove_prefix(std::min(end + 1, rest_.size()));
@@ -79,8 +78,7 @@ private:
 void checkRange(double value, int line) {
     if (std::abs(value) > MeshFile::LargestCoordinate)
         fail(line,
-             QCoreApplication::translate(
-                 "MeshFile", "la coordenada %1 se sale del intervalo de ±%2 que admite un modelo")
+             SheetText::tr("la coordenada %1 se sale del intervalo de ±%2 que admite un modelo")
                  .arg(value, 0, 'g', 6)
                  .arg(MeshFile::LargestCoordinate, 0, 'g', 3));
 }
@@ -91,7 +89,7 @@ double numberAt(std::string_view word, int line) {
     if (error != std::errc() || end != word.data() + word.size())
         fail(line, SheetText::tr("%1 no es un número").arg(quoted(word)));
     if (!std::isfinite(value))
-        fail(line, QStringLiteral("%1 no es un número finito").arg(quoted(word)));
+        fail(line, SheetText::tr("%1 no es un número finito").arg(quoted(word)));
     checkRange(value, line);
     return value;
 }
@@ -115,16 +113,14 @@ std::vector<Corners> readAsciiStl(const QByteArray& bytes) {
         const int line = lines.number();
         if (key == "vertex") {
             if (words.size() > 4)
-                fail(line, QStringLiteral("sobran datos tras las tres coordenadas"));
+                fail(line, SheetText::tr("sobran datos tras las tres coordenadas"));
             if (!inLoop)
-                fail(line, QCoreApplication::translate(
-                               "MeshFile",
+                fail(line, SheetText::tr(
                                "un vértice fuera de una cara: cada «vertex» va entre «outer loop» "
                                "y «endloop»"));
             if (loop.size() == 3)
                 fail(line,
-                     QCoreApplication::translate(
-                         "MeshFile", "la cara tiene más de 3 vértices; en STL cada cara tiene 3"));
+                     SheetText::tr("la cara tiene más de 3 vértices; en STL cada cara tiene 3"));
             loop.push_back(pointAt(words, line));
         } else if (key == "outer") {
             loop.clear();
@@ -246,11 +242,10 @@ std::vector<Corners> readObj(const QByteArray& bytes) {
             checkCount(qint64(vertices.size()) / 3);
         } else if (words[0] == "f") {
             if (words.size() < 4)
-                fail(line, QStringLiteral("una cara necesita al menos 3 vértices"));
+                fail(line, SheetText::tr("una cara necesita al menos 3 vértices"));
             if (words.size() - 1 > kMostFaceCorners)
                 fail(line,
-                     QCoreApplication::translate(
-                         "MeshFile",
+                     SheetText::tr(
                          "la cara tiene %1 vértices, y una cara de un modelo de clase no pasa "
                          "de %2")
                          .arg(words.size() - 1)
@@ -288,15 +283,14 @@ Mesh MeshFile::read(const QByteArray& bytes, Format format) {
 
 Mesh MeshFile::read(const QByteArray& bytes, Format format, QStringList& warnings) {
     if (unpadded(bytes).empty())
-        fail(0, QStringLiteral("el archivo está vacío"));
+        fail(0, SheetText::tr("el archivo está vacío"));
     try {
         const std::vector<Corners> soup = format == Format::Stl ? readStl(bytes) : readObj(bytes);
         if (soup.empty())
-            fail(0, QStringLiteral("el modelo está vacío: no tiene ningún triángulo"));
+            fail(0, SheetText::tr("el modelo está vacío: no tiene ningún triángulo"));
         return SurfaceCheck::checked(soup, warnings);
     } catch (const std::bad_alloc&) {
-        fail(0, QCoreApplication::translate("MeshFile",
-                                            "no hay memoria bastante para leer el modelo"));
+        fail(0, SheetText::tr("no hay memoria bastante para leer el modelo"));
     }
 }
 

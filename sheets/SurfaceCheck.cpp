@@ -2,9 +2,8 @@
 
 #include "ModelError.h"
 #include "RoundFeatures.h"
+#include "SheetText.h"
 #include "SolidModel.h"
-
-#include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
@@ -113,8 +112,8 @@ Surface welded(const SurfaceCheck::Soup& soup) {
     const Vec3 extent = box.size();
     const double size = std::hypot(extent.x, extent.y, extent.z);
     if (size == 0)
-        refuse(QStringLiteral("el modelo es degenerado: todos sus vértices están en el mismo "
-                              "punto"));
+        refuse(SheetText::tr("el modelo es degenerado: todos sus vértices están en el mismo "
+                             "punto"));
     Surface surface;
     Welder welder(box.low, size * SurfaceCheck::WeldShare);
     for (const auto& t : soup) {
@@ -127,7 +126,7 @@ Surface welded(const SurfaceCheck::Soup& soup) {
             surface.triangles.push_back(c);
     }
     if (surface.triangles.empty())
-        refuse(QStringLiteral("el modelo es degenerado: todos sus triángulos son de área nula"));
+        refuse(SheetText::tr("el modelo es degenerado: todos sus triángulos son de área nula"));
     return surface;
 }
 
@@ -155,19 +154,19 @@ void checkClosed(const Surface& surface) {
             ++j;
         // Named only for the message: most surfaces have no fault to tell.
         const auto edge = [&] {
-            return QStringLiteral("%1 y %2").arg(
+            return SheetText::tr("%1 y %2").arg(
                 pointText(surface.points[std::size_t(std::get<0>(sides[i]))]),
                 pointText(surface.points[std::size_t(std::get<1>(sides[i]))]));
         };
         if (j - i != 2)
-            refuse(QStringLiteral("la malla no está cerrada: la arista entre %1 es de %2, y en "
-                                  "un sólido cada arista es de 2 triángulos exactamente")
-                       .arg(edge(), j - i == 1 ? QStringLiteral("un solo triángulo")
-                                               : QStringLiteral("%1 triángulos").arg(j - i)));
+            refuse(SheetText::tr("la malla no está cerrada: la arista entre %1 es de %2, y en "
+                                 "un sólido cada arista es de 2 triángulos exactamente")
+                       .arg(edge(), j - i == 1 ? SheetText::tr("un solo triángulo")
+                                               : SheetText::tr("%1 triángulos").arg(j - i)));
         if (std::get<2>(sides[i]) == std::get<2>(sides[i + 1]))
-            refuse(QStringLiteral("las caras no están orientadas de forma coherente: los dos "
-                                  "triángulos de la arista entre %1 la recorren en el mismo "
-                                  "sentido")
+            refuse(SheetText::tr("las caras no están orientadas de forma coherente: los dos "
+                                 "triángulos de la arista entre %1 la recorren en el mismo "
+                                 "sentido")
                        .arg(edge()));
         i = j;
     }
@@ -220,8 +219,7 @@ void checkOnePiece(const Surface& surface) {
                             [&](const Box& other) { return box.within(other); });
     });
     if (separate > 1)
-        refuse(QCoreApplication::translate(
-                   "SurfaceCheck",
+        refuse(SheetText::tr(
                    "el modelo tiene %1 piezas separadas, y una hoja dibuja un solo objeto: únalas "
                    "en el programa de CAD o expórtelas en archivos aparte")
                    .arg(separate));
@@ -229,10 +227,8 @@ void checkOnePiece(const Surface& surface) {
 
 QString featureName(const RoundFeatures::Feature& f) {
     if (f.cone)
-        return f.hole ? QCoreApplication::translate("SurfaceCheck", "el agujero cónico")
-                      : QCoreApplication::translate("SurfaceCheck", "el cono");
-    return f.hole ? QCoreApplication::translate("SurfaceCheck", "el agujero")
-                  : QCoreApplication::translate("SurfaceCheck", "el cilindro");
+        return f.hole ? SheetText::tr("el agujero cónico") : SheetText::tr("el cono");
+    return f.hole ? SheetText::tr("el agujero") : SheetText::tr("el cilindro");
 }
 
 // A warning for each round feature of too few facets, its size and place in the file's units.
@@ -247,8 +243,7 @@ void warnFewSides(const Mesh& mesh, const Box& original, QStringList& warnings) 
         const Vec3 centre{original.low.x + f.centre.x * factor,
                           original.low.y + f.centre.y * factor,
                           original.low.z + f.centre.z * factor};
-        warnings << QCoreApplication::translate(
-                        "SurfaceCheck",
+        warnings << SheetText::tr(
                         "%1 de diámetro %2 con centro en %3 (eje %4) tiene solo %5 caras y se "
                         "dibuja como un polígono: expórtelo con más segmentos por vuelta, de 32 "
                         "a 48 (en OpenSCAD, $fn = 48)")
@@ -273,7 +268,7 @@ Mesh SurfaceCheck::checked(const Soup& soup, QStringList& warnings) {
     const Vec3 extent = box.size();
     const double boxVolume = extent.x * extent.y * extent.z;
     if (boxVolume == 0 || std::abs(volume) <= 1e-9 * boxVolume)
-        refuse(QStringLiteral("el modelo es degenerado: no encierra ningún volumen"));
+        refuse(SheetText::tr("el modelo es degenerado: no encierra ningún volumen"));
     if (volume < 0) {
         for (Mesh::Corners& c : surface.triangles)
             std::swap(c[1], c[2]); // turned inside out: outwards again

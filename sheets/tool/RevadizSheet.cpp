@@ -87,9 +87,10 @@ QString helpText() {
         .arg(SheetFiles::teachersGuide());
 }
 
-const char* const kUsageLine =
-    "uso: revadiz-sheet [--nombre NOMBRE] [--estricto] [--un-objeto] [--pdf] [--titulo TÍTULO] "
-    "MODELO [MODELO2] CARPETA (--help para más)";
+QString usageLine() {
+    return Texts::tr("uso: revadiz-sheet [--nombre NOMBRE] [--estricto] [--un-objeto] [--pdf] "
+                     "[--titulo TÍTULO] MODELO [MODELO2] CARPETA (--help para más)");
+}
 
 void print(const QString& text) {
     std::fputs(qPrintable(text), stdout);
@@ -140,10 +141,7 @@ std::optional<QByteArray> readBytes(const QString& path, qint64 limit, const QSt
     if (file.error() != QFileDevice::NoError)
         return cannotRead(readFault(file));
     if (file.size() > limit || bytes.size() > limit) {
-        say(QStringLiteral("%1: pasa de %2 MB; %3")
-                .arg(path)
-                .arg(limit / (1024 * 1024))
-                .arg(usual));
+        say(Texts::tr("%1: pasa de %2 MB; %3").arg(path).arg(limit / (1024 * 1024)).arg(usual));
         return std::nullopt;
     }
     return bytes;
@@ -160,15 +158,14 @@ std::optional<std::vector<SheetObject>> readMesh(const QString& path, MeshFile::
         QFile start(path);
         if (start.open(QIODevice::ReadOnly) && !start.isSequential())
             MeshFile::checkStart(start.read(4096), start.size(), format);
-        const auto bytes =
-            readBytes(path, MeshFile::MaxFileBytes,
-                      QStringLiteral("es demasiado grande para un modelo 3D de clase"));
+        const auto bytes = readBytes(path, MeshFile::MaxFileBytes,
+                                     Texts::tr("es demasiado grande para un modelo 3D de clase"));
         if (!bytes)
             return std::nullopt;
         QStringList warnings;
         std::vector<SheetObject> objects{{MeshFile::read(*bytes, format, warnings), std::nullopt}};
         for (const QString& warning : warnings)
-            say(QStringLiteral("aviso: %1: %2").arg(path, warning));
+            say(Texts::tr("aviso: %1: %2").arg(path, warning));
         return objects;
     } catch (const ModelError& error) {
         say(QStringLiteral("%1: %2").arg(path, error.describe()));
@@ -274,9 +271,9 @@ int main(int argc, char** argv) {
     if (!parser.parse(QCoreApplication::arguments())) {
         const QStringList unknown = parser.unknownOptionNames();
         return usageError(unknown.isEmpty()
-                              ? QStringLiteral("--nombre y --titulo necesitan un valor, y las "
-                                               "demás opciones no llevan ninguno")
-                              : QStringLiteral("opción desconocida: %1").arg(dashed(unknown[0])));
+                              ? Texts::tr("--nombre y --titulo necesitan un valor, y las demás "
+                                          "opciones no llevan ninguno")
+                              : Texts::tr("opción desconocida: %1").arg(dashed(unknown[0])));
     }
     if (parser.isSet(helpOption) || parser.isSet(versionOption)) {
         print(parser.isSet(helpOption) ? helpText()
