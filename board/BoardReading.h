@@ -10,7 +10,8 @@ class TAnimatedZovoZad;
 namespace BoardReading {
 
 // What lies on the board now: for each panel the tile whose corner is exactly on the panel's,
-// and which tiles show identical pictures, pixel for pixel. Tile i shows view i.
+// the tile let go beside it, and which tiles show the same drawing (ViewDrawing). Tile i shows
+// view i.
 Placement placement(const std::array<TAnimatedZovoZad*, BoardModel::ViewCount>& tiles);
 
 } // namespace BoardReading

@@ -2,9 +2,12 @@
 
 #include "ui_PruZovoZad.h"
 
+#include "board/BoardLook.h"
 #include "board/BoardReading.h"
-#include "board/ButtonShortcuts.h"
+#include "board/FocusRing.h"
 #include "board/MailNotices.h"
+#include "board/PlaceNames.h"
+#include "board/PlacementController.h"
 #include "board/RedFrames.h"
 #include "board/SheetCutter.h"
 #include "board/SheetDialog.h"
@@ -16,10 +19,7 @@
 #include "model/SchoolSettings.h"
 #include "model/SheetFiles.h"
 #include "platform/AppError.h"
-#include "platform/Artwork.h"
 #include "platform/ErrorGuard.h"
-#include "platform/FontSetup.h"
-#include "platform/Glyph.h"
 #include "platform/LateCall.h"
 #include "platform/MailBundle.h"
 #include "platform/PictureLoader.h"
@@ -30,6 +30,8 @@
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -70,53 +72,29 @@ TAnimatedZovoZad* TForm1::Vista(int i) const {
     return tile;
 }
 
-BoardPanel* TForm1::Panel(int k) const {
-    return panels_.at(index(k));
-}
-
-Shape* TForm1::RedFrame(int k) const {
-    return shapes_.at(index(k));
-}
-
 void TForm1::setUpControls() {
-    setFont(FontSetup::pixelFont(QStringLiteral("MS Sans Serif"), 11));
-    setFixedSize(width(), height());
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, colorOf(BoardModel::ColorTablero));
-    setPalette(pal);
-    setAutoFillBackground(true);
-    setMouseTracking(true);
-
-    ui->Image1->hide();
-    ui->Memo1->hide();
+    BoardLook::dress(this, *ui);
     ui->QuorMail1->setAddDate(false);
     ui->QuorMail1->setAttachment(false);
-    ui->Image1->setPicture(Artwork::image(QStringLiteral("sheet.png")));
-    ui->Figura1->setPicture(Artwork::image(QStringLiteral("figura1.png")));
-    ui->Figura2->setPicture(Artwork::image(QStringLiteral("figura2.png")));
-    Glyph::apply(ui->Open, Artwork::image(QStringLiteral("glyph_open.png")));
-    Glyph::apply(ui->Correct, Artwork::image(QStringLiteral("glyph_correct.png")));
-    Glyph::apply(ui->BitBtn2, Artwork::image(QStringLiteral("glyph_undo.png")));
-    Glyph::apply(ui->BitBtn3, Artwork::image(QStringLiteral("glyph_datos.png")), 2);
-    Glyph::apply(ui->Op1, Artwork::image(QStringLiteral("glyph_send.png")));
-    Glyph::apply(ui->BitBtn1, Artwork::image(QStringLiteral("glyph_help.png")), 2);
-
     for (int k = 1; k <= BoardModel::ViewCount; ++k) {
         panels_[index(k)] = findChild<BoardPanel*>(QStringLiteral("Panel%1").arg(k));
         shapes_[index(k)] = findChild<Shape*>(QStringLiteral("Shape%1").arg(k));
         Panel(k)->setColor(colorOf(BoardModel::ColorTablero));
-        Panel(k)->setAccessibleName(squareName(k));
-        RedFrame(k)->setAccessibleName(squareName(k));
+        Panel(k)->setAccessibleName(PlaceNames::square(k));
+        RedFrame(k)->setAccessibleName(PlaceNames::square(k));
     }
     redFrames_ = new RedFrames(this, shapes_);
     redFrames_->hideAll();
+    new FocusRing(this);
     // Every control keeps the pointer to itself: the window hears only moves over bare board.
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         child->setAttribute(Qt::WA_NoMousePropagation);
+    placement_ = new PlacementController(this, vistas_, panels_, [this] { return model_.Corregido; });
 }
 
 void TForm1::connectHandlers() {
     connect(timer1_, &QTimer::timeout, this, [this] { Timer1Timer(timer1_); });
+    connect(placement_, &PlacementController::squareClicked, redFrames_, &RedFrames::explain);
     for (BoardPanel* panel : panels_)
         connect(panel, &BoardPanel::clicked, this, [this, panel] { Panel1Click(panel); });
     const auto guarded = [this](auto handler) {
@@ -129,27 +107,11 @@ void TForm1::connectHandlers() {
     connect(ui->BitBtn1, &QPushButton::clicked, this, guarded(&TForm1::BitBtn1Click));
     connect(ui->BitBtn3, &QPushButton::clicked, this, guarded(&TForm1::BitBtn3Click));
     connect(ui->Op1, &QPushButton::clicked, this, guarded(&TForm1::Op1Click));
-    ButtonShortcuts::attach(ui->Open, QKeySequence::Open, tr("Abrir una hoja de ejercicios"));
-    ButtonShortcuts::attach(ui->Correct, Qt::CTRL | Qt::Key_R, tr("Corregir las vistas"));
-    ButtonShortcuts::attach(ui->BitBtn2, QKeySequence::Undo, tr("Deshacer las colocaciones"));
-    ButtonShortcuts::attach(ui->BitBtn3, Qt::CTRL | Qt::Key_D, tr("Datos del alumno"));
-    ButtonShortcuts::attach(ui->Op1, Qt::CTRL | Qt::Key_E, tr("Enviar los resultados"));
-    ButtonShortcuts::attach(ui->BitBtn1, QKeySequence::HelpContents, tr("Información y ayuda"));
-    ui->QuorMail1->OnBeginDocument = [this](TQuorMail* s, const QString& doc) {
-        QuorMail1BeginDocument(s, doc);
-    };
-    ui->QuorMail1->OnEndDocument = [this](TQuorMail* s, const QString& doc) {
-        QuorMail1EndDocument(s, doc);
-    };
-    ui->QuorMail1->OnCancelSend = [this](TQuorMail* s, const QString& doc) {
-        QuorMail1CancelSend(s, doc);
-    };
-    ui->QuorMail1->OnErrorSend = [this](TQuorMail* s, std::uint32_t code, const QString& text) {
-        QuorMail1ErrorSend(s, code, text);
-    };
-    ui->QuorMail1->OnUnconfirmedSend = [this](TQuorMail* s, const QString& doc) {
-        QuorMail1UnconfirmedSend(s, doc);
-    };
+    ui->QuorMail1->OnBeginDocument = std::bind_front(&TForm1::QuorMail1BeginDocument, this);
+    ui->QuorMail1->OnEndDocument = std::bind_front(&TForm1::QuorMail1EndDocument, this);
+    ui->QuorMail1->OnCancelSend = std::bind_front(&TForm1::QuorMail1CancelSend, this);
+    ui->QuorMail1->OnErrorSend = std::bind_front(&TForm1::QuorMail1ErrorSend, this);
+    ui->QuorMail1->OnUnconfirmedSend = std::bind_front(&TForm1::QuorMail1UnconfirmedSend, this);
 }
 
 void TForm1::FormCreate(QObject* sender) {
@@ -164,9 +126,9 @@ void TForm1::FormCreate(QObject* sender) {
         tile->stackUnder(Panel(1));
         vistas_[index(i)] = tile;
         tile->setAccessibleName(tr("Vista %1").arg(i));
+        placement_->adopt(tile);
         bindMoveHandler(tile);
-        tile->OnMouseUp = [this](TAnimatedZovoZad* s, Qt::MouseButton b, Qt::KeyboardModifiers m,
-                                 int x, int y) { alSoltarmouse(s, b, m, x, y); };
+        tile->OnMouseUp = std::bind_front(&TForm1::alSoltarmouse, this);
         tile->setColumns(1);
         tile->setRows(1);
         dealView(i, sheet);
@@ -192,19 +154,7 @@ void TForm1::headHome(int i) {
     const BoardPoint home = model_.homeSlot(i);
     Vista(i)->setDestinyX(home.x);
     Vista(i)->setDestinyY(home.y);
-    describePlace(Vista(i), 0);
-}
-
-QString TForm1::squareName(int k) {
-    // Squares 1 to 6 make the European cross, 7 to 12 the American one.
-    return k <= BoardModel::ViewCount / 2 ? tr("Cuadro %1 del sistema europeo").arg(k)
-                                          : tr("Cuadro %1 del sistema americano").arg(k);
-}
-
-void TForm1::describePlace(TAnimatedZovoZad* tile, int square) {
-    // Told once where a tile comes to rest, never during a drag.
-    tile->setAccessibleDescription(square == 0 ? tr("En su casilla")
-                                               : tr("Sobre el cuadro %1").arg(square));
+    PlaceNames::describe(Vista(i), 0);
 }
 
 void TForm1::placeTilesAtHome() {
@@ -214,6 +164,7 @@ void TForm1::placeTilesAtHome() {
         Vista(i)->move(home.x, home.y);
         Vista(i)->show();
     }
+    placement_->orderTabs(ui->BitBtn3);
 }
 
 void TForm1::BitBtn1Click(QObject*) {
@@ -237,6 +188,7 @@ void TForm1::openSheet(const QString& fileName) {
 }
 
 void TForm1::prepareOpening() {
+    placement_->drop();
     for (int i = 1; i <= BoardModel::ViewCount; ++i) {
         bindMoveHandler(Vista(i));
         headHome(i);
@@ -248,7 +200,6 @@ void TForm1::prepareOpening() {
 
 void TForm1::readSheet(const QString& fileName, QObject* sender) {
     openDialogFileName_ = fileName;
-
     ui->Image1->setPicture(PictureLoader::load(fileName));
     ui->figura->setText(QFileInfo(fileName).fileName());
     ui->figura->adjustSize();
@@ -263,24 +214,11 @@ void TForm1::LeerVistas(QObject*) {
     placeTilesAtHome();
     model_.sheetDealt();
     dealtSheet_ = QFileInfo(openDialogFileName_).fileName();
-    loadCompanionPictures();
-}
-
-void TForm1::loadCompanionPictures() {
-    // Their errors are silent, and the first failure ends the step.
-    try {
-        ui->Figura1->setPicture(
-            PictureLoader::load(SheetFiles::companionPath(openDialogFileName_, 'A')));
-        ui->Figura2->setPicture(
-            PictureLoader::load(SheetFiles::companionPath(openDialogFileName_, 'B')));
-    } catch (const std::exception&) {
-    }
+    SheetCutter::loadCompanions(openDialogFileName_, *ui->Figura1, *ui->Figura2);
 }
 
 void TForm1::bindMoveHandler(TAnimatedZovoZad* tile) {
-    tile->OnMouseMove = [this](TAnimatedZovoZad* s, Qt::KeyboardModifiers m, int x, int y) {
-        almovermouse(s, m, x, y);
-    };
+    tile->OnMouseMove = std::bind_front(&TForm1::almovermouse, this);
 }
 
 void TForm1::computeCentre(const TAnimatedZovoZad* tile) {
@@ -319,24 +257,14 @@ void TForm1::alSoltarmouse(TAnimatedZovoZad* sender, Qt::MouseButton, Qt::Keyboa
         sender->move(panel->pos());
         panel->hide();
         sender->setAccepted(true);
-        describePlace(sender, panelSel_);
+        PlaceNames::describe(sender, panelSel_);
         sender->update();
         sender->setInterval(0);
     }
     if (!sender->Accepted()) {
         sender->setInterval(kHomeInterval);
-        describePlace(sender, 0);
+        PlaceNames::describe(sender, 0);
     }
-}
-
-void TForm1::keyPressEvent(QKeyEvent* event) {
-    // Outside a dialog a push button answers Space only; Enter clicks the focused one too.
-    auto* button = qobject_cast<QPushButton*>(focusWidget());
-    if (button && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
-        button->click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void TForm1::mouseMoveEvent(QMouseEvent* event) {
@@ -375,7 +303,9 @@ void TForm1::RestaurarPaneles() {
 void TForm1::CorrectClick(QObject*) {
     if (model_.Corregido)
         return;
-    // A view is right where its picture is that of the view that belongs there.
+    placement_->drop();
+    // A view is right where its picture is the same drawing as that of the view that belongs
+    // there.
     const Diagnosis diagnosis(BoardReading::placement(vistas_));
     for (int j = 1; j <= BoardModel::ViewCount; ++j) {
         TAnimatedZovoZad* tile = Vista(j);
@@ -386,9 +316,10 @@ void TForm1::CorrectClick(QObject*) {
         const BoardPoint place = BoardModel::posPaneles(j);
         tile->setDestinyX(place.x);
         tile->setDestinyY(place.y);
-        describePlace(tile, j);
+        PlaceNames::describe(tile, j);
         tile->setInterval(kRestingInterval);
     }
+    redFrames_->announce();
     const auto counted = model_.recordCorrection(diagnosis.rightCount());
     if (!counted)
         return;
@@ -418,11 +349,12 @@ void TForm1::showScore() {
 }
 
 void TForm1::BitBtn2Click(QObject*) {
+    placement_->drop();
     for (int j = 1; j <= BoardModel::ViewCount; ++j) {
         Vista(j)->setInterval(kHomeInterval);
         Vista(j)->setAccepted(false);
         // They glide back to where they were last sent: home, or after a correction their square.
-        describePlace(Vista(j), model_.Corregido ? j : 0);
+        PlaceNames::describe(Vista(j), model_.Corregido ? j : 0);
         Panel(j)->show();
     }
 }

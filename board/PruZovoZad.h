@@ -12,6 +12,7 @@
 #include <cstdint>
 
 class BoardPanel;
+class PlacementController;
 class QTimer;
 class RandomSource;
 class RedFrames;
@@ -48,8 +49,10 @@ public:
     void openSheet(const QString& fileName);
     // Tile of view i, panel k, red frame k; all numbered from 1 to 12.
     TAnimatedZovoZad* Vista(int i) const;
-    BoardPanel* Panel(int k) const;
-    Shape* RedFrame(int k) const;
+    BoardPanel* Panel(int k) const { return panels_.at(std::size_t(k - 1)); }
+    PlacementController* placement() const { return placement_; }
+    const RedFrames* redFrames() const { return redFrames_; }
+    Shape* RedFrame(int k) const { return shapes_.at(std::size_t(k - 1)); }
     QTimer* Timer1() const { return timer1_; }
     int PanelSel() const { return panelSel_; }
     std::int32_t PuntoX() const { return puntoX_; }
@@ -76,7 +79,6 @@ public:
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void setUpControls();
@@ -93,14 +95,10 @@ private:
     void dealView(int i, const QImage& sheet);
     void headHome(int i);
     void placeTilesAtHome();
-    // What a screen reader says of a square, and of where a tile rests: 0 is its home slot.
-    static QString squareName(int k);
-    static void describePlace(TAnimatedZovoZad* tile, int square);
     void computeCentre(const TAnimatedZovoZad* tile);
     void showScore();
     // Puts this run's rows in the results record, those not sent yet under the pupil data given.
     void writeRecord();
-    void loadCompanionPictures();
 
     QScopedPointer<Ui::TForm1> ui;
     RandomSource& random_;
@@ -115,6 +113,7 @@ private:
     std::array<BoardPanel*, BoardModel::ViewCount> panels_{};
     std::array<Shape*, BoardModel::ViewCount> shapes_{};
     RedFrames* redFrames_ = nullptr;
+    PlacementController* placement_ = nullptr;
     std::int32_t puntoX_ = 0;
     std::int32_t puntoY_ = 0;
     std::int32_t panelSel_ = 0;

@@ -1,7 +1,10 @@
 #include "board/SheetCutter.h"
 
 #include "model/BoardModel.h"
+#include "model/SheetFiles.h"
 #include "platform/AppError.h"
+#include "platform/PictureBox.h"
+#include "platform/PictureLoader.h"
 
 #include <QPainter>
 
@@ -16,6 +19,14 @@ QImage cutView(const QImage& sheet, int i) {
     QPainter painter(&view);
     painter.drawImage(0, 0, sheet, (i - 1) * size, 0, size, size);
     return view;
+}
+
+void loadCompanions(const QString& sheet, PictureBox& a, PictureBox& b) {
+    try {
+        a.setPicture(PictureLoader::load(SheetFiles::companionPath(sheet, 'A')));
+        b.setPicture(PictureLoader::load(SheetFiles::companionPath(sheet, 'B')));
+    } catch (const std::exception&) {
+    }
 }
 
 } // namespace SheetCutter

@@ -28,6 +28,13 @@ constexpr Wording Empty{
     QT_TRANSLATE_NOOP("Diagnosis",
                       "Este cuadro se ha quedado vacío: aquí va %1 de la cruz americana."),
 };
+// The view there was let go beside the panel, so it did not snap: it may even be the right one.
+constexpr Wording OffCentre{
+    QT_TRANSLATE_NOOP("Diagnosis", "Aquí va %1 de la cruz europea; hay una vista en este cuadro, "
+                                   "pero mal colocada: arrástrala al centro."),
+    QT_TRANSLATE_NOOP("Diagnosis", "Aquí va %1 de la cruz americana; hay una vista en este cuadro, "
+                                   "pero mal colocada: arrástrala al centro."),
+};
 constexpr Wording OtherCross{
     QT_TRANSLATE_NOOP("Diagnosis",
                       "Has puesto %2 del objeto de la otra cruz; aquí va %1 de la cruz europea."),
@@ -60,6 +67,8 @@ const Wording& wordingOf(Mistake mistake) {
     switch (mistake) {
     case Mistake::Empty:
         return Empty;
+    case Mistake::OffCentre:
+        return OffCentre;
     case Mistake::OtherCross:
         return OtherCross;
     case Mistake::PlanAndBelow:
@@ -103,6 +112,15 @@ void Placement::place(int view, int square) {
     placed_[at(square)] = view;
 }
 
+int Placement::viewBeside(int square) const {
+    return beside_[at(square)];
+}
+
+void Placement::placeBeside(int view, int square) {
+    assert(view >= 0 && view <= BoardModel::ViewCount);
+    beside_[at(square)] = view;
+}
+
 bool Placement::alike(int a, int b) const {
     return likeness_[at(a)] == likeness_[at(b)];
 }
@@ -125,7 +143,7 @@ Diagnosis::Diagnosis(const Placement& placement) : placement_(placement) {
 Diagnosis::Finding Diagnosis::judge(int square) const {
     const int view = placement_.viewOn(square);
     if (view == 0)
-        return {Mistake::Empty, 0};
+        return {placement_.viewBeside(square) != 0 ? Mistake::OffCentre : Mistake::Empty, 0};
     if (placement_.alike(view, square))
         return {std::nullopt, view};
     const Cross cross = Squares::crossOf(square);

@@ -20,12 +20,17 @@ public:
     // The view lying exactly on a square, 0 when none.
     int viewOn(int square) const;
     void place(int view, int square);
-    // Views whose pictures are identical, pixel for pixel: the pupil cannot tell them apart.
+    // A view whose centre is inside the square although its corner is not on the panel's: it was
+    // let go there without snapping. 0 when none.
+    int viewBeside(int square) const;
+    void placeBeside(int view, int square);
+    // Views whose pictures show the same drawing: the pupil cannot tell them apart.
     bool alike(int a, int b) const;
     void makeAlike(int a, int b);
 
 private:
     std::array<int, BoardModel::ViewCount> placed_{};
+    std::array<int, BoardModel::ViewCount> beside_{};
     // For each view, the lowest-numbered view with the same picture.
     std::array<int, BoardModel::ViewCount> likeness_{};
 };

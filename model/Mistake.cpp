@@ -17,6 +17,7 @@ constexpr std::array<Names, Mistakes::Count> Table{{
     {Mistake::LeftAndRight, "laterales", "Laterales cambiadas"},
     {Mistake::FrontAndRear, "alzado_posterior", "Alzado y posterior cambiadas"},
     {Mistake::OtherView, "otra_vista", "Otra vista de la misma cruz"},
+    {Mistake::OffCentre, "descentrada", "Vista mal colocada en el cuadro"},
 }};
 
 const Names& namesOf(Mistake mistake) {

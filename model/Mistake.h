@@ -13,11 +13,12 @@ enum class Mistake {
     LeftAndRight, // left and right side views swapped: the other system's placement
     FrontAndRear, // front and rear views swapped
     OtherView,    // another view of this cross, in the wrong place
+    OffCentre,    // a view lies in the square but was let go beside its place
 };
 
 namespace Mistakes {
 
-constexpr int Count = 6;
+constexpr int Count = 7;
 
 // The record's code, plain ASCII.
 QString code(Mistake mistake);

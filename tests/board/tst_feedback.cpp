@@ -1,4 +1,6 @@
 #include "board/PruZovoZad.h"
+#include "board/Outline.h"
+#include "board/RedFrames.h"
 #include "controls/TAnimatedZovoZad.h"
 #include "model/ResultsRecord.h"
 #include "model/SheetFiles.h"
@@ -128,9 +130,9 @@ void TestFeedback::wrongSquareTellsWhyWithoutChangingTheBoard() {
     board.place(1, corner(6));
     board.place(6, corner(1));
     board.place(3, corner(3));
-    QList<QRect> layout;
+    QHash<QWidget*, QRect> layout;
     for (QWidget* child : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        layout << child->geometry();
+        layout[child] = child->geometry();
     const QWidgetList windowsBefore = QApplication::topLevelWidgets();
     click(board, "Correct");
     board.freezeTiles();
@@ -140,22 +142,23 @@ void TestFeedback::wrongSquareTellsWhyWithoutChangingTheBoard() {
     QVERIFY(form.RedFrame(6)->isVisible());
     QCOMPARE(descriptionOf(form.RedFrame(6)), sentence);
     QCOMPARE(descriptionOf(form.RedFrame(3)), QString());
-    // Nothing opened and, tiles aside, nothing moved.
+    // Nothing opened and, tiles and the focus ring aside, nothing moved.
     QCOMPARE(QApplication::topLevelWidgets(), windowsBefore);
     QVERIFY(!QToolTip::isVisible());
-    QList<QRect> layoutAfter;
+    QHash<QWidget*, QRect> layoutAfter;
     for (QWidget* child : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        layoutAfter << (qobject_cast<TAnimatedZovoZad*>(child) ? layout[layoutAfter.size()]
-                                                               : child->geometry());
+        layoutAfter[child] = qobject_cast<TAnimatedZovoZad*>(child) || qobject_cast<Outline*>(child)
+                                 ? layout[child]
+                                 : child->geometry();
     QCOMPARE(layoutAfter, layout);
     // The pointer rests over the view lying on the square, near its edge, then at its centre.
     QVERIFY(qobject_cast<TAnimatedZovoZad*>(form.childAt(centre(6))));
     for (const QPoint& p : {corner(6) + QPoint(2, 97), centre(6)}) {
         QVERIFY(askToolTip(form, p));
-        QCOMPARE(QToolTip::text(), sentence);
+        QCOMPARE(QToolTip::text(), RedFrames::tipOf(sentence));
     }
     QVERIFY(askToolTip(form, centre(1)));
-    QVERIFY(QToolTip::text().startsWith(QStringLiteral("Aquí va la vista desde abajo de")));
+    QVERIFY(QToolTip::text().startsWith(QStringLiteral("<p>Aquí va la vista desde abajo de")));
     // A right square has nothing to say.
     hideToolTip();
     QVERIFY(!askToolTip(form, centre(3)));

@@ -205,7 +205,7 @@ void TestClassBook::pageChartCountsEachKind() {
     // another view; no side views or plan swapped.
     const QMap<QString, int> expected{
         {"vacio", 4},     {"otra_cruz", 1},        {"planta_inferior", 0},
-        {"laterales", 0}, {"alzado_posterior", 2}, {"otra_vista", 1}};
+        {"laterales", 0}, {"alzado_posterior", 2}, {"otra_vista", 1},     {"descentrada", 0}};
     QCOMPARE(counts, expected);
     QCOMPARE(widths["vacio"], 380);
     QCOMPARE(widths["alzado_posterior"], 190);

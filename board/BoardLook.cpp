@@ -1,0 +1,76 @@
+#include "board/BoardLook.h"
+
+#include "ui_PruZovoZad.h"
+
+#include "board/ButtonShortcuts.h"
+#include "model/BoardModel.h"
+#include "platform/Artwork.h"
+#include "platform/FontSetup.h"
+#include "platform/Glyph.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("TForm1", text);
+}
+
+// Outside a dialog a push button answers Space only; Enter clicks the focused one too.
+class EnterClicks : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        auto* button = qobject_cast<QPushButton*>(watched);
+        if (!button || (key != Qt::Key_Return && key != Qt::Key_Enter))
+            return false;
+        button->click();
+        return true;
+    }
+};
+
+void dressButtons(Ui::TForm1& ui) {
+    Glyph::apply(ui.Open, Artwork::image(QStringLiteral("glyph_open.png")));
+    Glyph::apply(ui.Correct, Artwork::image(QStringLiteral("glyph_correct.png")));
+    Glyph::apply(ui.BitBtn2, Artwork::image(QStringLiteral("glyph_undo.png")));
+    Glyph::apply(ui.BitBtn3, Artwork::image(QStringLiteral("glyph_datos.png")), 2);
+    Glyph::apply(ui.Op1, Artwork::image(QStringLiteral("glyph_send.png")));
+    Glyph::apply(ui.BitBtn1, Artwork::image(QStringLiteral("glyph_help.png")), 2);
+    ButtonShortcuts::attach(ui.Open, QKeySequence::Open, tr("Abrir una hoja de ejercicios"));
+    ButtonShortcuts::attach(ui.Correct, Qt::CTRL | Qt::Key_R, tr("Corregir las vistas"));
+    ButtonShortcuts::attach(ui.BitBtn2, QKeySequence::Undo, tr("Deshacer las colocaciones"));
+    ButtonShortcuts::attach(ui.BitBtn3, Qt::CTRL | Qt::Key_D, tr("Datos del alumno"));
+    ButtonShortcuts::attach(ui.Op1, Qt::CTRL | Qt::Key_E, tr("Enviar los resultados"));
+    ButtonShortcuts::attach(ui.BitBtn1, QKeySequence::HelpContents, tr("Información y ayuda"));
+    auto* enter = new EnterClicks(ui.Open->window());
+    for (QPushButton* button : {ui.Open, ui.Correct, ui.BitBtn2, ui.BitBtn3, ui.Op1, ui.BitBtn1})
+        button->installEventFilter(enter);
+}
+
+} // namespace
+
+namespace BoardLook {
+
+void dress(QWidget* window, Ui::TForm1& ui) {
+    window->setFont(FontSetup::pixelFont(QStringLiteral("MS Sans Serif"), 11));
+    window->setFixedSize(window->width(), window->height());
+    QPalette pal = window->palette();
+    pal.setColor(QPalette::Window, QColor::fromRgb(static_cast<QRgb>(BoardModel::ColorTablero)));
+    window->setPalette(pal);
+    window->setAutoFillBackground(true);
+    window->setMouseTracking(true);
+    ui.Image1->hide();
+    ui.Memo1->hide();
+    ui.Image1->setPicture(Artwork::image(QStringLiteral("sheet.png")));
+    ui.Figura1->setPicture(Artwork::image(QStringLiteral("figura1.png")));
+    ui.Figura2->setPicture(Artwork::image(QStringLiteral("figura2.png")));
+    dressButtons(ui);
+}
+
+} // namespace BoardLook

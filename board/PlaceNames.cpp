@@ -1,0 +1,23 @@
+#include "board/PlaceNames.h"
+
+#include "controls/TAnimatedZovoZad.h"
+#include "model/BoardModel.h"
+
+#include <QCoreApplication>
+
+namespace PlaceNames {
+
+QString square(int k) {
+    // Squares 1 to 6 make the European cross, 7 to 12 the American one.
+    return k <= BoardModel::ViewCount / 2
+               ? QCoreApplication::translate("TForm1", "Cuadro %1 del sistema europeo").arg(k)
+               : QCoreApplication::translate("TForm1", "Cuadro %1 del sistema americano").arg(k);
+}
+
+void describe(TAnimatedZovoZad* tile, int square) {
+    tile->setAccessibleDescription(
+        square == 0 ? QCoreApplication::translate("TForm1", "En su casilla")
+                    : QCoreApplication::translate("TForm1", "Sobre el cuadro %1").arg(square));
+}
+
+} // namespace PlaceNames
