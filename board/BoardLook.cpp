@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr int kCounterRightEdge = 548;
+
 QString tr(const char* text) {
     return QCoreApplication::translate("TForm1", text);
 }
@@ -67,10 +69,20 @@ void dress(QWidget* window, Ui::TForm1& ui) {
     window->setMouseTracking(true);
     ui.Image1->hide();
     ui.Memo1->hide();
+    ui.QuorMail1->setAddDate(false);
+    ui.QuorMail1->setAttachment(false);
     ui.Image1->setPicture(Artwork::image(QStringLiteral("sheet.png")));
     ui.Figura1->setPicture(Artwork::image(QStringLiteral("figura1.png")));
     ui.Figura2->setPicture(Artwork::image(QStringLiteral("figura2.png")));
     dressButtons(ui);
+}
+
+void showScore(Ui::TForm1& ui, const BoardModel& model) {
+    ui.Contador->setText(QString::number(model.Aciertos));
+    ui.Contador->adjustSize();
+    ui.Contador->move(kCounterRightEdge - ui.Contador->width(), ui.Contador->y());
+    ui.Contador->setAccessibleDescription(ui.Contador->text());
+    ui.Gauge1->setProgress(model.percentage().value_or(0));
 }
 
 } // namespace BoardLook

@@ -14,7 +14,10 @@ FocusRing::FocusRing(QWidget* board)
 void FocusRing::follow(QWidget* widget) {
     if (followed_)
         followed_->removeEventFilter(this);
-    followed_ = widget && widget != board_ && widget->window() == board_ ? widget : nullptr;
+    // Focus that a press of the pointer brings needs no ring: the pupil sees where they pressed.
+    const bool byKeys = QGuiApplication::mouseButtons() == Qt::NoButton;
+    followed_ =
+        byKeys && widget && widget != board_ && widget->window() == board_ ? widget : nullptr;
     if (followed_)
         followed_->installEventFilter(this);
     // Above every control, as it must show wherever the focus is; it never takes the pointer.

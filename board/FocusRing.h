@@ -6,9 +6,9 @@
 class Outline;
 class QWidget;
 
-// A clearly visible ring around whichever control of the board holds the keyboard focus, laid
-// over everything and following the control as it moves; the toolkit's own dotted focus frame is
-// too faint on the board's colour.
+// A clearly visible ring around whichever control of the board holds the keyboard focus, once
+// the keyboard brought it there, laid over everything and following the control as it moves; the
+// toolkit's own dotted focus frame is too faint on the board's colour.
 class FocusRing : public QObject {
     Q_OBJECT
 

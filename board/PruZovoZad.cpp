@@ -38,7 +38,6 @@ namespace {
 constexpr int kBoardTimerMs = 2000;
 constexpr std::uint16_t kRestingInterval = 100;
 constexpr std::uint16_t kHomeInterval = 10;
-constexpr int kCounterRightEdge = 548;
 
 QColor colorOf(std::uint32_t rgb) {
     return QColor::fromRgb(static_cast<QRgb>(rgb));
@@ -74,8 +73,6 @@ TAnimatedZovoZad* TForm1::Vista(int i) const {
 
 void TForm1::setUpControls() {
     BoardLook::dress(this, *ui);
-    ui->QuorMail1->setAddDate(false);
-    ui->QuorMail1->setAttachment(false);
     for (int k = 1; k <= BoardModel::ViewCount; ++k) {
         panels_[index(k)] = findChild<BoardPanel*>(QStringLiteral("Panel%1").arg(k));
         shapes_[index(k)] = findChild<Shape*>(QStringLiteral("Shape%1").arg(k));
@@ -89,7 +86,8 @@ void TForm1::setUpControls() {
     // Every control keeps the pointer to itself: the window hears only moves over bare board.
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         child->setAttribute(Qt::WA_NoMousePropagation);
-    placement_ = new PlacementController(this, vistas_, panels_, [this] { return model_.Corregido; });
+    placement_ =
+        new PlacementController(this, vistas_, panels_, [this] { return model_.Corregido; });
 }
 
 void TForm1::connectHandlers() {
@@ -304,8 +302,7 @@ void TForm1::CorrectClick(QObject*) {
     if (model_.Corregido)
         return;
     placement_->drop();
-    // A view is right where its picture is the same drawing as that of the view that belongs
-    // there.
+    // A view is right where it shows the drawing of the view that belongs there.
     const Diagnosis diagnosis(BoardReading::placement(vistas_));
     for (int j = 1; j <= BoardModel::ViewCount; ++j) {
         TAnimatedZovoZad* tile = Vista(j);
@@ -323,7 +320,7 @@ void TForm1::CorrectClick(QObject*) {
     const auto counted = model_.recordCorrection(diagnosis.rightCount());
     if (!counted)
         return;
-    showScore();
+    BoardLook::showScore(*ui, model_);
     // The record adds up to the score: a correction that adds nothing to it makes no row.
     if (counted->right == 0 && counted->dealt == 0)
         return;
@@ -338,14 +335,6 @@ void TForm1::writeRecord() {
     runRecord_.nameUnsent(model_.NombreAlumno, model_.CursoGrupo);
     if (SchoolSettings::keepsRecord())
         runRecord_.writeHistory(SheetFiles::recordFilePath());
-}
-
-void TForm1::showScore() {
-    ui->Contador->setText(QString::number(model_.Aciertos));
-    ui->Contador->adjustSize();
-    ui->Contador->move(kCounterRightEdge - ui->Contador->width(), ui->Contador->y());
-    ui->Contador->setAccessibleDescription(ui->Contador->text());
-    ui->Gauge1->setProgress(model_.percentage().value_or(0));
 }
 
 void TForm1::BitBtn2Click(QObject*) {

@@ -96,7 +96,6 @@ private:
     void headHome(int i);
     void placeTilesAtHome();
     void computeCentre(const TAnimatedZovoZad* tile);
-    void showScore();
     // Puts this run's rows in the results record, those not sent yet under the pupil data given.
     void writeRecord();
 

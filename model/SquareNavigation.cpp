@@ -18,7 +18,7 @@ int next(int from, Step step) {
         const int sign = step == Step::Left || step == Step::Up ? -1 : 1;
         const int along = sign * (level ? dx : dy);
         const int across = std::abs(level ? dy : dx);
-        if (k == from || along <= 0 || 2 * across > along)
+        if (k == from || along <= 0 || 2 * across >= along)
             continue;
         const int cost = along + 2 * across;
         if (cost < bestCost) {

@@ -6,7 +6,7 @@ namespace SquareNavigation {
 
 enum class Step { Left, Right, Up, Down };
 
-// The square reached from the given one by a step: of the squares lying that way (at least twice
+// The square reached from the given one by a step: of the squares lying that way (more than twice
 // as far along the step as across it), the nearest, an offset across counting double. The
 // same square when none lies that way.
 int next(int from, Step step);
