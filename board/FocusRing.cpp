@@ -3,23 +3,16 @@
 #include "board/Outline.h"
 
 #include <QApplication>
-#include <QEvent>
+#include <QFocusEvent>
 
 FocusRing::FocusRing(QWidget* board)
     : QObject(board), board_(board), ring_(new Outline(Outline::Look::Focus, board)) {
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget*, QWidget* now) { follow(now); });
+    // Focus events say why the focus came, which the application's focus signal does not.
+    qApp->installEventFilter(this);
 }
 
 void FocusRing::follow(QWidget* widget) {
-    if (followed_)
-        followed_->removeEventFilter(this);
-    // Focus that a press of the pointer brings needs no ring: the pupil sees where they pressed.
-    const bool byKeys = QGuiApplication::mouseButtons() == Qt::NoButton;
-    followed_ =
-        byKeys && widget && widget != board_ && widget->window() == board_ ? widget : nullptr;
-    if (followed_)
-        followed_->installEventFilter(this);
+    followed_ = widget;
     // Above every control, as it must show wherever the focus is; it never takes the pointer.
     ring_->raise();
     place();
@@ -35,17 +28,28 @@ void FocusRing::place() {
 }
 
 bool FocusRing::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == followed_) {
-        switch (event->type()) {
-        case QEvent::Move:
-        case QEvent::Resize:
-        case QEvent::Show:
-        case QEvent::Hide:
+    switch (event->type()) {
+    case QEvent::FocusIn: {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        // Focus that a press of the pointer brings needs no ring: the pupil sees where it went.
+        if (widget && widget != board_ && widget->window() == board_)
+            follow(static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason ? nullptr
+                                                                                      : widget);
+        break;
+    }
+    case QEvent::FocusOut:
+        if (watched == followed_)
+            follow(nullptr);
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+        if (watched == followed_)
             place();
-            break;
-        default:
-            break;
-        }
+        break;
+    default:
+        break;
     }
     return false;
 }

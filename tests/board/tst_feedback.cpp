@@ -1,5 +1,5 @@
-#include "board/PruZovoZad.h"
 #include "board/Outline.h"
+#include "board/PruZovoZad.h"
 #include "board/RedFrames.h"
 #include "controls/TAnimatedZovoZad.h"
 #include "model/ResultsRecord.h"
@@ -52,22 +52,6 @@ QString descriptionOf(QWidget* widget) {
     return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
 }
 
-// A sheet of twelve views in plain colours; `twins` gives view 7 the picture of view 6, as a
-// hand-made sheet may draw the same plan in both crosses.
-QString writeSheet(const QString& folder, bool twins) {
-    QImage strip(BoardModel::SheetWidth, BoardModel::SheetHeight, QImage::Format_RGB32);
-    for (int i = 1; i <= BoardModel::ViewCount; ++i) {
-        const int shade = twins && i == 7 ? 6 : i;
-        for (int y = 0; y < BoardModel::ViewSize; ++y)
-            for (int x = 0; x < BoardModel::ViewSize; ++x)
-                strip.setPixel((i - 1) * BoardModel::ViewSize + x, y,
-                               qRgb(20 * shade, 255 - 20 * shade, x == y ? 0 : 7 * shade));
-    }
-    const QString path = folder + QStringLiteral("/hoja.bmp");
-    strip.save(path, "BMP");
-    return path;
-}
-
 QStringList recordLines() {
     QFile file(SheetFiles::recordFilePath());
     if (!file.open(QIODevice::ReadOnly))
@@ -115,8 +99,7 @@ void TestFeedback::cleanup() {
 
 void TestFeedback::openAndPlace(BoardFixture& board, const QString& sheet,
                                 const QList<QPair<int, int>>& placed) {
-    board.driver().expect(ModalDriver::chooseFile(sheet));
-    click(board, "Open");
+    board.open(sheet);
     board.freezeTiles();
     for (const auto& [view, square] : placed)
         board.place(view, corner(square));
@@ -204,7 +187,7 @@ void TestFeedback::identicalPicturesSwappedAreBothRight() {
         placed << QPair<int, int>{k, k};
     placed[5] = {7, 6};
     placed[6] = {6, 7};
-    openAndPlace(board, writeSheet(home_->path(), true), placed);
+    openAndPlace(board, BoardFixture::writePlainSheet(home_->path(), true), placed);
     click(board, "Correct");
     for (int k = 1; k <= BoardModel::ViewCount; ++k)
         QVERIFY2(!form.RedFrame(k)->isVisible(), qPrintable(QString::number(k)));
@@ -229,7 +212,7 @@ void TestFeedback::countedCorrectionsAddRowsUnderOneHeader() {
     click(board, "Correct");
     QCoreApplication::processEvents();
     QVERIFY(!QFile::exists(SheetFiles::recordFilePath()));
-    const QString sheet = writeSheet(home_->path(), false);
+    const QString sheet = BoardFixture::writePlainSheet(home_->path(), false);
     openAndPlace(board, sheet, {{1, 6}, {6, 1}, {3, 3}, {9, 3}, {2, 4}, {5, 4}});
     click(board, "Correct");
     openAndPlace(board, sheet, {{5, 5}, {10, 10}});
@@ -267,7 +250,8 @@ void TestFeedback::recordThatCannotBeWrittenTakesNothingElse() {
     TForm1& form = board.form();
     const QString path = SheetFiles::recordFilePath();
     QVERIFY(QDir().mkpath(path));
-    openAndPlace(board, writeSheet(home_->path(), false), {{2, 2}, {4, 4}, {7, 8}});
+    openAndPlace(board, BoardFixture::writePlainSheet(home_->path(), false),
+                 {{2, 2}, {4, 4}, {7, 8}});
     board.driver().expectAndClose();
     click(board, "Correct");
     QTRY_COMPARE(board.driver().pending(), 0);

@@ -5,6 +5,8 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -71,4 +73,23 @@ void BoardFixture::drag(int i, const QList<QPoint>& corners) {
     for (const QPoint& c : corners)
         moveTo(c + grip);
     release(corners.last() + grip);
+}
+
+QString BoardFixture::writePlainSheet(const QString& folder, bool twins) {
+    QImage strip(BoardModel::SheetWidth, BoardModel::SheetHeight, QImage::Format_RGB32);
+    for (int i = 1; i <= BoardModel::ViewCount; ++i) {
+        const int shade = twins && i == 7 ? 6 : i;
+        for (int y = 0; y < BoardModel::ViewSize; ++y)
+            for (int x = 0; x < BoardModel::ViewSize; ++x)
+                strip.setPixel((i - 1) * BoardModel::ViewSize + x, y,
+                               qRgb(20 * shade, 255 - 20 * shade, x == y ? 0 : 7 * shade));
+    }
+    const QString path = folder + QStringLiteral("/hoja.bmp");
+    strip.save(path, "BMP");
+    return path;
+}
+
+void BoardFixture::open(const QString& sheet) {
+    driver_.expect(ModalDriver::chooseFile(sheet));
+    QTest::mouseClick(form_->findChild<QPushButton*>(QStringLiteral("Open")), Qt::LeftButton);
 }

@@ -49,6 +49,12 @@ public:
     // Carries tile i by its centre through the given top-left corners, then lets go there.
     void drag(int i, const QList<QPoint>& corners);
     QRgb pixelAt(QPoint p) const;
+    // Writes into the folder a sheet of twelve views in plain colours, hoja.bmp, and returns its
+    // path; `twins` gives view 7 the picture of view 6, as a hand-made sheet may draw the same
+    // plan in both crosses.
+    static QString writePlainSheet(const QString& folder, bool twins = false);
+    // Opens the sheet through "&Abrir" and its file dialog.
+    void open(const QString& sheet);
 
 private:
     ScriptedRandom random_;
