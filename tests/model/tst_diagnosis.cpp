@@ -10,11 +10,14 @@ namespace {
 
 using Pairs = QList<QPair<int, int>>;
 
-// Views placed as (view, square) pairs; alike as pairs of views with identical pictures.
-Placement placement(const Pairs& placed, const Pairs& alike = {}) {
+// Views placed as (view, square) pairs; alike as pairs of views with identical pictures; beside
+// as (view, square) pairs of views let go in a square without snapping onto its panel.
+Placement placement(const Pairs& placed, const Pairs& alike = {}, const Pairs& beside = {}) {
     Placement result;
     for (const auto& [view, square] : placed)
         result.place(view, square);
+    for (const auto& [view, square] : beside)
+        result.placeBeside(view, square);
     for (const auto& [a, b] : alike)
         result.makeAlike(a, b);
     return result;
@@ -78,44 +81,54 @@ void TestDiagnosis::mistakes_data() {
     QTest::addColumn<int>("square");
     QTest::addColumn<QString>("code"); // empty: right
     QTest::addColumn<QString>("seen"); // the view the sentence says was placed
+    QTest::addColumn<Pairs>("beside");
     QTest::newRow("own view") << Pairs{{3, 3}} << Pairs{} << 3 << ""
-                              << "";
+                              << "" << Pairs{};
     QTest::newRow("left empty") << Pairs{{3, 4}} << Pairs{} << 3 << "vacio"
-                                << "";
+                                << "" << Pairs{};
     QTest::newRow("European plan below the front: the American way")
         << Pairs{{1, 6}} << Pairs{} << 6 << "planta_inferior"
-        << "la vista desde abajo";
+        << "la vista desde abajo" << Pairs{};
     QTest::newRow("American view from below on top")
         << Pairs{{12, 7}} << Pairs{} << 7 << "planta_inferior"
-        << "la vista desde abajo";
+        << "la vista desde abajo" << Pairs{};
     QTest::newRow("European side views swapped") << Pairs{{4, 2}} << Pairs{} << 2 << "laterales"
-                                                 << "la vista desde la izquierda";
+                                                 << "la vista desde la izquierda" << Pairs{};
     QTest::newRow("American right view on the left")
         << Pairs{{10, 8}} << Pairs{} << 8 << "laterales"
-        << "la vista desde la derecha";
+        << "la vista desde la derecha" << Pairs{};
     QTest::newRow("front on the rear square") << Pairs{{3, 5}} << Pairs{} << 5 << "alzado_posterior"
-                                              << "el alzado";
+                                              << "el alzado" << Pairs{};
     QTest::newRow("rear in the centre") << Pairs{{11, 9}} << Pairs{} << 9 << "alzado_posterior"
-                                        << "la vista posterior";
+                                        << "la vista posterior" << Pairs{};
     QTest::newRow("another view of the cross") << Pairs{{2, 1}} << Pairs{} << 1 << "otra_vista"
-                                               << "la vista desde la derecha";
+                                               << "la vista desde la derecha" << Pairs{};
     QTest::newRow("view of the other object") << Pairs{{9, 3}} << Pairs{} << 3 << "otra_cruz"
-                                              << "el alzado";
+                                              << "el alzado" << Pairs{};
     QTest::newRow("identical plans swapped between the crosses")
         << Pairs{{7, 6}, {6, 7}} << Pairs{{6, 7}} << 6 << ""
-        << "";
+        << "" << Pairs{};
     QTest::newRow("the other copy of a plan below the front")
         << Pairs{{7, 1}} << Pairs{{6, 7}} << 1 << "planta_inferior"
-        << "la vista desde arriba (planta)";
+        << "la vista desde arriba (planta)" << Pairs{};
     QTest::newRow("the other copy where it never goes")
         << Pairs{{6, 12}} << Pairs{{6, 7}} << 12 << "planta_inferior"
-        << "la vista desde arriba (planta)";
+        << "la vista desde arriba (planta)" << Pairs{};
     QTest::newRow("identical side views of a symmetric object")
         << Pairs{{4, 2}, {2, 4}} << Pairs{{2, 4}} << 2 << ""
-        << "";
+        << "" << Pairs{};
     QTest::newRow("look-alike of another square is still wrong")
         << Pairs{{8, 3}} << Pairs{{2, 8}} << 3 << "otra_vista"
-        << "la vista desde la derecha";
+        << "la vista desde la derecha" << Pairs{};
+    QTest::newRow("its own view let go beside the panel")
+        << Pairs{} << Pairs{} << 4 << "descentrada"
+        << "" << Pairs{{4, 4}};
+    QTest::newRow("another view let go beside the panel")
+        << Pairs{} << Pairs{} << 8 << "descentrada"
+        << "" << Pairs{{2, 8}};
+    QTest::newRow("a view on the panel counts, not one beside it")
+        << Pairs{{10, 10}} << Pairs{} << 10 << ""
+        << "" << Pairs{{3, 10}};
 }
 
 void TestDiagnosis::mistakes() {
@@ -124,7 +137,8 @@ void TestDiagnosis::mistakes() {
     QFETCH(int, square);
     QFETCH(QString, code);
     QFETCH(QString, seen);
-    const Diagnosis diagnosis(placement(placed, alike));
+    QFETCH(Pairs, beside);
+    const Diagnosis diagnosis(placement(placed, alike, beside));
     const auto mistake = diagnosis.mistake(square);
     QCOMPARE(mistake ? Mistakes::code(*mistake) : QString(), code);
     QCOMPARE(diagnosis.isRight(square), code.isEmpty());
@@ -143,36 +157,49 @@ void TestDiagnosis::sentencesReadAsWritten_data() {
     QTest::addColumn<Pairs>("placed");
     QTest::addColumn<int>("square");
     QTest::addColumn<QString>("sentence");
+    QTest::addColumn<Pairs>("beside");
     QTest::newRow("other system")
         << Pairs{{1, 6}} << 6
         << "Aquí va la vista desde arriba (planta) de la cruz europea; has puesto la vista desde "
-           "abajo: es la colocación del sistema americano.";
+           "abajo: es la colocación del sistema americano."
+        << Pairs{};
     QTest::newRow("other system, American")
         << Pairs{{8, 10}} << 10
         << "Aquí va la vista desde la derecha de la cruz americana; has puesto la vista desde la "
-           "izquierda: es la colocación del sistema europeo.";
+           "izquierda: es la colocación del sistema europeo."
+        << Pairs{};
     QTest::newRow("empty") << Pairs{} << 9
                            << "Este cuadro se ha quedado vacío: aquí va el alzado de la cruz "
-                              "americana.";
+                              "americana."
+                           << Pairs{};
     QTest::newRow("other cross")
         << Pairs{{12, 4}} << 4
         << "Has puesto la vista desde abajo del objeto de la otra cruz; aquí va la vista desde la "
-           "izquierda de la cruz europea.";
+           "izquierda de la cruz europea."
+        << Pairs{};
     QTest::newRow("front and rear")
         << Pairs{{5, 3}} << 3
         << "Aquí va el alzado de la cruz europea; has puesto la vista posterior: el alzado va en "
-           "el centro de la cruz y la vista posterior, al final de la fila.";
+           "el centro de la cruz y la vista posterior, al final de la fila."
+        << Pairs{};
+    QTest::newRow("let go beside the panel")
+        << Pairs{} << 11
+        << "Aquí va la vista posterior de la cruz americana; hay una vista en este cuadro, pero "
+           "mal colocada: arrástrala al centro."
+        << Pairs{{11, 11}};
     QTest::newRow("other view")
         << Pairs{{7, 11}} << 11
         << "Aquí va la vista posterior de la cruz americana; has puesto la vista desde arriba "
-           "(planta), que va en otro cuadro de esta cruz.";
+           "(planta), que va en otro cuadro de esta cruz."
+        << Pairs{};
 }
 
 void TestDiagnosis::sentencesReadAsWritten() {
     QFETCH(Pairs, placed);
     QFETCH(int, square);
     QFETCH(QString, sentence);
-    QCOMPARE(Diagnosis(placement(placed)).sentence(square), sentence);
+    QFETCH(Pairs, beside);
+    QCOMPARE(Diagnosis(placement(placed, {}, beside)).sentence(square), sentence);
 }
 
 void TestDiagnosis::likenessIsShared() {
