@@ -12,17 +12,34 @@ constexpr int kPatch = 1;
 // rounding of grey edges; a dash of a hidden line is several times more.
 constexpr int kSlack = 128;
 
-// The commonest colour: the paper a view is drawn on. Of equally common ones the lowest value,
-// so that the choice never depends on the order of a hash.
-QRgb paperOf(const QImage& picture) {
-    QHash<QRgb, int> counts;
+template <typename Visit> void eachPixel(const QImage& picture, Visit visit) {
     for (int y = 0; y < picture.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
         for (int x = 0; x < picture.width(); ++x)
-            ++counts[line[x] | 0xff000000u];
+            visit(line[x] | 0xff000000u);
     }
+}
+
+// The commonest colour: the paper a view is drawn on. It covers most of a view, so a single vote
+// over the pixels finds it without counting every colour; only a picture that is mostly not
+// paper needs the full count. Of equally common colours the lowest value, so that the choice
+// never depends on the order of a hash.
+QRgb paperOf(const QImage& picture) {
+    QRgb candidate = 0;
+    qint64 votes = 0;
+    eachPixel(picture, [&](QRgb pixel) {
+        if (votes == 0)
+            candidate = pixel;
+        votes += pixel == candidate ? 1 : -1;
+    });
+    qint64 count = 0;
+    eachPixel(picture, [&](QRgb pixel) { count += pixel == candidate ? 1 : 0; });
+    if (2 * count > qint64(picture.width()) * picture.height())
+        return candidate;
+    QHash<QRgb, qint64> counts;
+    eachPixel(picture, [&](QRgb pixel) { ++counts[pixel]; });
     QRgb paper = 0;
-    int most = 0;
+    qint64 most = 0;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
         if (it.value() > most || (it.value() == most && it.key() < paper)) {
             paper = it.key();
@@ -49,8 +66,8 @@ ViewDrawing::ViewDrawing(const QImage& picture)
             const std::size_t at = std::size_t(y + 1) * std::size_t(stride) + std::size_t(x + 1);
             const auto add = [&](std::size_t plane, int ink) {
                 Sums& s = sums_[plane];
-                s[at] = ink + s[at - 1] + s[at - std::size_t(stride)] -
-                        s[at - std::size_t(stride) - 1];
+                s[at] =
+                    ink + s[at - 1] + s[at - std::size_t(stride)] - s[at - std::size_t(stride) - 1];
             };
             for (std::size_t c = 0; c < 3; ++c) {
                 add(2 * c, std::max(0, pixel[c] - paper[c]));
@@ -71,10 +88,15 @@ int ViewDrawing::inkIn(int plane, int x, int y, int radius) const {
 }
 
 bool ViewDrawing::inkFoundIn(const ViewDrawing& other) const {
-    for (int y = 0; y < height_; ++y) {
-        for (int x = 0; x < width_; ++x) {
-            for (int plane = 0; plane < Planes; ++plane) {
-                if (inkIn(plane, x, y, kPatch) > other.inkIn(plane, x, y, kPatch + Tolerance) + kSlack)
+    const int whole = std::max(width_, height_);
+    for (int plane = 0; plane < Planes; ++plane) {
+        // Most planes of a drawing on light paper hold no ink at all.
+        if (inkIn(plane, 0, 0, whole) <= kSlack)
+            continue;
+        for (int y = 0; y < height_; ++y) {
+            for (int x = 0; x < width_; ++x) {
+                const int ink = inkIn(plane, x, y, kPatch);
+                if (ink > kSlack && ink > other.inkIn(plane, x, y, kPatch + Tolerance) + kSlack)
                     return false;
             }
         }
