@@ -31,8 +31,8 @@ void MistakeNotes::showHint() {
 }
 
 void MistakeNotes::explain(int square, const QString& sentence) {
-    setText(QStringLiteral("<b>%1</b><br>%2").arg(PlaceNames::square(square).toHtmlEscaped(),
-                                                  sentence.toHtmlEscaped()));
+    setText(QStringLiteral("<b>%1</b><br>%2")
+                .arg(PlaceNames::square(square).toHtmlEscaped(), sentence.toHtmlEscaped()));
     show();
 }
 

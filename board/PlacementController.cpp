@@ -95,7 +95,11 @@ bool PlacementController::tileEvent(TAnimatedZovoZad* tile, QEvent* event) {
         // The release first has all its usual effects; the click is heard after them.
         if (still)
             QMetaObject::invokeMethod(
-                this, [this, target = QPointer(tile)] { if (target) tileClicked(target); },
+                this,
+                [this, target = QPointer(tile)] {
+                    if (target)
+                        tileClicked(target);
+                },
                 Qt::QueuedConnection);
         else
             drop();

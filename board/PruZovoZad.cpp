@@ -4,6 +4,7 @@
 
 #include "board/BoardLook.h"
 #include "board/BoardReading.h"
+#include "board/DragHandlers.h"
 #include "board/FocusRing.h"
 #include "board/MailNotices.h"
 #include "board/PlaceNames.h"
@@ -82,6 +83,7 @@ void TForm1::setUpControls() {
     }
     redFrames_ = new RedFrames(this, shapes_);
     redFrames_->hideAll();
+    drag_ = std::make_unique<DragHandlers>(vistas_, panels_, *redFrames_);
     new FocusRing(this);
     // Every control keeps the pointer to itself: the window hears only moves over bare board.
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -125,8 +127,8 @@ void TForm1::FormCreate(QObject* sender) {
         vistas_[index(i)] = tile;
         tile->setAccessibleName(tr("Vista %1").arg(i));
         placement_->adopt(tile);
-        bindMoveHandler(tile);
-        tile->OnMouseUp = std::bind_front(&TForm1::alSoltarmouse, this);
+        drag_->bindMove(tile);
+        drag_->bindRelease(tile);
         tile->setColumns(1);
         tile->setRows(1);
         dealView(i, sheet);
@@ -188,7 +190,7 @@ void TForm1::openSheet(const QString& fileName) {
 void TForm1::prepareOpening() {
     placement_->drop();
     for (int i = 1; i <= BoardModel::ViewCount; ++i) {
-        bindMoveHandler(Vista(i));
+        drag_->bindMove(Vista(i));
         headHome(i);
     }
     model_.Corregido = false;
@@ -215,66 +217,9 @@ void TForm1::LeerVistas(QObject*) {
     SheetCutter::loadCompanions(openDialogFileName_, *ui->Figura1, *ui->Figura2);
 }
 
-void TForm1::bindMoveHandler(TAnimatedZovoZad* tile) {
-    tile->OnMouseMove = std::bind_front(&TForm1::almovermouse, this);
-}
-
-void TForm1::computeCentre(const TAnimatedZovoZad* tile) {
-    puntoX_ = tile->x() + tile->width() / 2;
-    puntoY_ = tile->y() + tile->height() / 2;
-}
-
-void TForm1::almovermouse(TAnimatedZovoZad* sender, Qt::KeyboardModifiers, int, int) {
-    computeCentre(sender);
-    // Frames go; each panel then gets its final colour once, so an unchanged panel never
-    // repaints during a drag.
-    redFrames_->hideAll();
-    panelSel_ = 0;
-    for (int k = 1; k <= BoardModel::ViewCount; ++k) {
-        const bool lit = BoardModel::insideSquare(k, puntoX_, puntoY_);
-        if (lit)
-            panelSel_ = k;
-        Panel(k)->setColor(colorOf(lit ? BoardModel::ColorLit : BoardModel::ColorTablero));
-    }
-    for (TAnimatedZovoZad* tile : vistas_) {
-        if (tile)
-            tile->setInterval(0);
-    }
-}
-
-void TForm1::alSoltarmouse(TAnimatedZovoZad* sender, Qt::MouseButton, Qt::KeyboardModifiers, int,
-                           int) {
-    if (panelSel_ < 1 || panelSel_ > BoardModel::ViewCount) {
-        sender->setAccessibleDescription(tr("Fuera de los cuadros"));
-        return;
-    }
-    computeCentre(sender);
-    sender->setAccepted(false);
-    if (BoardModel::insideSquare(panelSel_, puntoX_, puntoY_)) {
-        BoardPanel* panel = Panel(panelSel_);
-        sender->move(panel->pos());
-        panel->hide();
-        sender->setAccepted(true);
-        PlaceNames::describe(sender, panelSel_);
-        sender->update();
-        sender->setInterval(0);
-    }
-    if (!sender->Accepted()) {
-        sender->setInterval(kHomeInterval);
-        PlaceNames::describe(sender, 0);
-    }
-}
-
 void TForm1::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
-    FormMouseMove();
-}
-
-void TForm1::FormMouseMove() {
-    for (TAnimatedZovoZad* tile : vistas_) {
-        if (tile && !tile->Accepted())
-            tile->setInterval(kHomeInterval);
-    }
+    drag_->FormMouseMove();
 }
 
 void TForm1::Timer1Timer(QObject*) {
@@ -293,9 +238,7 @@ void TForm1::Panel1Click(QObject* sender) {
 }
 
 void TForm1::RestaurarPaneles() {
-    for (BoardPanel* panel : panels_)
-        panel->setColor(colorOf(BoardModel::ColorTablero));
-    redFrames_->hideAll();
+    drag_->RestaurarPaneles();
 }
 
 void TForm1::CorrectClick(QObject*) {

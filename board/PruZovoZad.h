@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/DragHandlers.h"
 #include "board/RunRecord.h"
 #include "model/BoardModel.h"
 #include "model/Report.h"
@@ -10,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 class BoardPanel;
 class PlacementController;
@@ -54,9 +56,9 @@ public:
     const RedFrames* redFrames() const { return redFrames_; }
     Shape* RedFrame(int k) const { return shapes_.at(std::size_t(k - 1)); }
     QTimer* Timer1() const { return timer1_; }
-    int PanelSel() const { return panelSel_; }
-    std::int32_t PuntoX() const { return puntoX_; }
-    std::int32_t PuntoY() const { return puntoY_; }
+    int PanelSel() const { return drag_->PanelSel(); }
+    std::int32_t PuntoX() const { return drag_->PuntoX(); }
+    std::int32_t PuntoY() const { return drag_->PuntoY(); }
 
     // Handlers, public so that tests and the window's own wiring reach the same entry points.
     void FormCreate(QObject* sender);
@@ -83,11 +85,6 @@ protected:
 private:
     void setUpControls();
     void connectHandlers();
-    void almovermouse(TAnimatedZovoZad* sender, Qt::KeyboardModifiers shift, int x, int y);
-    void alSoltarmouse(TAnimatedZovoZad* sender, Qt::MouseButton button,
-                       Qt::KeyboardModifiers shift, int x, int y);
-    void FormMouseMove();
-    void bindMoveHandler(TAnimatedZovoZad* tile);
     // The two halves of "&Abrir": around the choice of the file, and after it.
     void prepareOpening();
     void readSheet(const QString& fileName, QObject* sender);
@@ -95,7 +92,6 @@ private:
     void dealView(int i, const QImage& sheet);
     void headHome(int i);
     void placeTilesAtHome();
-    void computeCentre(const TAnimatedZovoZad* tile);
     // Puts this run's rows in the results record, those not sent yet under the pupil data given.
     void writeRecord();
 
@@ -112,10 +108,8 @@ private:
     std::array<BoardPanel*, BoardModel::ViewCount> panels_{};
     std::array<Shape*, BoardModel::ViewCount> shapes_{};
     RedFrames* redFrames_ = nullptr;
+    std::unique_ptr<DragHandlers> drag_;
     PlacementController* placement_ = nullptr;
-    std::int32_t puntoX_ = 0;
-    std::int32_t puntoY_ = 0;
-    std::int32_t panelSel_ = 0;
     QString openDialogFileName_;
     // The file name of the sheet dealt last, for the results record.
     QString dealtSheet_;
