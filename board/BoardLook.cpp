@@ -15,10 +15,6 @@ namespace {
 
 constexpr int kCounterRightEdge = 548;
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("TForm1", text);
-}
-
 // Outside a dialog a push button answers Space only; Enter clicks the focused one too.
 class EnterClicks : public QObject {
 public:
@@ -44,12 +40,18 @@ void dressButtons(Ui::TForm1& ui) {
     Glyph::apply(ui.BitBtn3, Artwork::image(QStringLiteral("glyph_datos.png")), 2);
     Glyph::apply(ui.Op1, Artwork::image(QStringLiteral("glyph_send.png")));
     Glyph::apply(ui.BitBtn1, Artwork::image(QStringLiteral("glyph_help.png")), 2);
-    ButtonShortcuts::attach(ui.Open, QKeySequence::Open, tr("Abrir una hoja de ejercicios"));
-    ButtonShortcuts::attach(ui.Correct, Qt::CTRL | Qt::Key_R, tr("Corregir las vistas"));
-    ButtonShortcuts::attach(ui.BitBtn2, QKeySequence::Undo, tr("Deshacer las colocaciones"));
-    ButtonShortcuts::attach(ui.BitBtn3, Qt::CTRL | Qt::Key_D, tr("Datos del alumno"));
-    ButtonShortcuts::attach(ui.Op1, Qt::CTRL | Qt::Key_E, tr("Enviar los resultados"));
-    ButtonShortcuts::attach(ui.BitBtn1, QKeySequence::HelpContents, tr("Información y ayuda"));
+    ButtonShortcuts::attach(ui.Open, QKeySequence::Open,
+                            QCoreApplication::translate("TForm1", "Abrir una hoja de ejercicios"));
+    ButtonShortcuts::attach(ui.Correct, Qt::CTRL | Qt::Key_R,
+                            QCoreApplication::translate("TForm1", "Corregir las vistas"));
+    ButtonShortcuts::attach(ui.BitBtn2, QKeySequence::Undo,
+                            QCoreApplication::translate("TForm1", "Deshacer las colocaciones"));
+    ButtonShortcuts::attach(ui.BitBtn3, Qt::CTRL | Qt::Key_D,
+                            QCoreApplication::translate("TForm1", "Datos del alumno"));
+    ButtonShortcuts::attach(ui.Op1, Qt::CTRL | Qt::Key_E,
+                            QCoreApplication::translate("TForm1", "Enviar los resultados"));
+    ButtonShortcuts::attach(ui.BitBtn1, QKeySequence::HelpContents,
+                            QCoreApplication::translate("TForm1", "Información y ayuda"));
     auto* enter = new EnterClicks(ui.Open->window());
     for (QPushButton* button : {ui.Open, ui.Correct, ui.BitBtn2, ui.BitBtn3, ui.Op1, ui.BitBtn1})
         button->installEventFilter(enter);

@@ -25,8 +25,9 @@ MistakeNotes::MistakeNotes(QWidget* board) : QLabel(board) {
 }
 
 void MistakeNotes::showHint() {
-    setText(tr("Los cuadros con marco rojo y una cruz están mal. Cada uno explica por qué: "
-               "señálalo con el puntero o haz clic en él, o llega a su cruz con el tabulador."));
+    setText(tr("Los cuadros con marco rojo y un aspa están mal. Cada uno explica por qué: "
+               "señálalo con el puntero o haz clic en él; con el teclado, llega a su aspa con el "
+               "tabulador."));
     show();
 }
 

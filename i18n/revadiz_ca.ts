@@ -76,6 +76,14 @@ Configuració del centre (carpeta de la classe, adreça del professor): %3
         <source>Aquí va %1 de la cruz americana; has puesto %2, que va en otro cuadro de esta cruz.</source>
         <translation>Aquí va %1 de la creu americana; hi has posat %2, que va en un altre quadre d&apos;aquesta creu.</translation>
     </message>
+    <message>
+        <source>Aquí va %1 de la cruz europea; hay una vista en este cuadro, pero mal colocada: arrástrala al centro.</source>
+        <translation>Aquí va %1 de la creu europea; hi ha una vista en aquest quadre, però mal col·locada: arrossega-la al centre.</translation>
+    </message>
+    <message>
+        <source>Aquí va %1 de la cruz americana; hay una vista en este cuadro, pero mal colocada: arrástrala al centro.</source>
+        <translation>Aquí va %1 de la creu americana; hi ha una vista en aquest quadre, però mal col·locada: arrossega-la al centre.</translation>
+    </message>
 </context>
 <context>
     <name>ErrorGuard</name>
@@ -144,6 +152,17 @@ L&apos;informe s&apos;ha desat a %2</translation>
     </message>
 </context>
 <context>
+    <name>MistakeNotes</name>
+    <message>
+        <source>Explicación de la corrección</source>
+        <translation>Explicació de la correcció</translation>
+    </message>
+    <message>
+        <source>Los cuadros con marco rojo y un aspa están mal. Cada uno explica por qué: señálalo con el puntero o haz clic en él; con el teclado, llega a su aspa con el tabulador.</source>
+        <translation>Els quadres amb marc vermell i una aspa estan malament. Cadascun explica per què: assenyala&apos;l amb el punter o fes-hi clic; amb el teclat, arriba a la seva aspa amb el tabulador.</translation>
+    </message>
+</context>
+<context>
     <name>PictureLoader</name>
     <message>
         <source>Es un enlace a un archivo que no existe.</source>
@@ -164,6 +183,21 @@ L&apos;informe s&apos;ha desat a %2</translation>
     <message>
         <source>No es un archivo normal.</source>
         <translation>No és un fitxer normal.</translation>
+    </message>
+</context>
+<context>
+    <name>PlacementController</name>
+    <message>
+        <source>Aquí se dejará la vista cogida</source>
+        <translation>Aquí es deixarà la vista agafada</translation>
+    </message>
+    <message>
+        <source>Cogida. %1: Espacio o Intro la deja aquí; Escape la devuelve.</source>
+        <translation>Agafada. %1: Espai o Retorn la deixa aquí; Escapada la torna.</translation>
+    </message>
+    <message>
+        <source>Cogida: haz clic en un cuadro para dejarla; Escape la devuelve.</source>
+        <translation>Agafada: fes clic en un quadre per deixar-la-hi; Escapada la torna.</translation>
     </message>
 </context>
 <context>

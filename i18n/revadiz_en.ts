@@ -76,6 +76,14 @@ School settings (class folder, teacher&apos;s address): %3
         <source>Aquí va %1 de la cruz americana; has puesto %2, que va en otro cuadro de esta cruz.</source>
         <translation>This square takes %1 of the American cross; you placed %2, which goes in another square of this cross.</translation>
     </message>
+    <message>
+        <source>Aquí va %1 de la cruz europea; hay una vista en este cuadro, pero mal colocada: arrástrala al centro.</source>
+        <translation>This square takes %1 of the European cross; there is a view in this square, but badly placed: drag it to the centre.</translation>
+    </message>
+    <message>
+        <source>Aquí va %1 de la cruz americana; hay una vista en este cuadro, pero mal colocada: arrástrala al centro.</source>
+        <translation>This square takes %1 of the American cross; there is a view in this square, but badly placed: drag it to the centre.</translation>
+    </message>
 </context>
 <context>
     <name>ErrorGuard</name>
@@ -144,6 +152,17 @@ The report has been saved in %2</translation>
     </message>
 </context>
 <context>
+    <name>MistakeNotes</name>
+    <message>
+        <source>Explicación de la corrección</source>
+        <translation>Explanation of the check</translation>
+    </message>
+    <message>
+        <source>Los cuadros con marco rojo y un aspa están mal. Cada uno explica por qué: señálalo con el puntero o haz clic en él; con el teclado, llega a su aspa con el tabulador.</source>
+        <translation>The squares with a red frame and a cross mark are wrong. Each one explains why: point at it or click it; with the keyboard, reach its cross mark with the Tab key.</translation>
+    </message>
+</context>
+<context>
     <name>PictureLoader</name>
     <message>
         <source>Es un enlace a un archivo que no existe.</source>
@@ -164,6 +183,21 @@ The report has been saved in %2</translation>
     <message>
         <source>No es un archivo normal.</source>
         <translation>It is not a regular file.</translation>
+    </message>
+</context>
+<context>
+    <name>PlacementController</name>
+    <message>
+        <source>Aquí se dejará la vista cogida</source>
+        <translation>The view picked up will be put here</translation>
+    </message>
+    <message>
+        <source>Cogida. %1: Espacio o Intro la deja aquí; Escape la devuelve.</source>
+        <translation>Picked up. %1: Space or Enter puts it here; Escape puts it back.</translation>
+    </message>
+    <message>
+        <source>Cogida: haz clic en un cuadro para dejarla; Escape la devuelve.</source>
+        <translation>Picked up: click a square to put it there; Escape puts it back.</translation>
     </message>
 </context>
 <context>

@@ -76,6 +76,14 @@ Ikastetxearen ezarpenak (klaseko karpeta, irakaslearen helbidea): %3
         <source>Aquí va %1 de la cruz americana; has puesto %2, que va en otro cuadro de esta cruz.</source>
         <translation>Hemen gurutze amerikarreko %1 doa; %2 jarri duzu, eta hori gurutze honetako beste lauki batean doa.</translation>
     </message>
+    <message>
+        <source>Aquí va %1 de la cruz europea; hay una vista en este cuadro, pero mal colocada: arrástrala al centro.</source>
+        <translation>Hemen Europako gurutzearen %1 doa; koadro honetan bista bat dago, baina gaizki jarrita: eraman ezazu erdira arrastatuz.</translation>
+    </message>
+    <message>
+        <source>Aquí va %1 de la cruz americana; hay una vista en este cuadro, pero mal colocada: arrástrala al centro.</source>
+        <translation>Hemen Amerikako gurutzearen %1 doa; koadro honetan bista bat dago, baina gaizki jarrita: eraman ezazu erdira arrastatuz.</translation>
+    </message>
 </context>
 <context>
     <name>ErrorGuard</name>
@@ -144,6 +152,17 @@ Txostena hemen gorde da: %2</translation>
     </message>
 </context>
 <context>
+    <name>MistakeNotes</name>
+    <message>
+        <source>Explicación de la corrección</source>
+        <translation>Zuzenketaren azalpena</translation>
+    </message>
+    <message>
+        <source>Los cuadros con marco rojo y un aspa están mal. Cada uno explica por qué: señálalo con el puntero o haz clic en él; con el teclado, llega a su aspa con el tabulador.</source>
+        <translation>Marko gorria eta X bat duten koadroak gaizki daude. Bakoitzak zergatik azaltzen du: seinalatu erakuslearekin edo egin klik gainean; teklatuarekin, iritsi bere X-ra tabuladorearekin.</translation>
+    </message>
+</context>
+<context>
     <name>PictureLoader</name>
     <message>
         <source>Es un enlace a un archivo que no existe.</source>
@@ -164,6 +183,21 @@ Txostena hemen gorde da: %2</translation>
     <message>
         <source>No es un archivo normal.</source>
         <translation>Ez da fitxategi arrunta.</translation>
+    </message>
+</context>
+<context>
+    <name>PlacementController</name>
+    <message>
+        <source>Aquí se dejará la vista cogida</source>
+        <translation>Hemen utziko da hartutako bista</translation>
+    </message>
+    <message>
+        <source>Cogida. %1: Espacio o Intro la deja aquí; Escape la devuelve.</source>
+        <translation>Hartuta. %1: Zuriuneak edo Sartu teklak hemen uzten du; Ihes teklak itzultzen du.</translation>
+    </message>
+    <message>
+        <source>Cogida: haz clic en un cuadro para dejarla; Escape la devuelve.</source>
+        <translation>Hartuta: egin klik koadro batean uzteko; Ihes teklak itzultzen du.</translation>
     </message>
 </context>
 <context>

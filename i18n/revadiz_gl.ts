@@ -76,6 +76,14 @@ Axustes do centro (cartafol da clase, enderezo do profesor): %3
         <source>Aquí va %1 de la cruz americana; has puesto %2, que va en otro cuadro de esta cruz.</source>
         <translation>Aquí vai %1 da cruz americana; puxeches %2, que vai noutro cadro desta cruz.</translation>
     </message>
+    <message>
+        <source>Aquí va %1 de la cruz europea; hay una vista en este cuadro, pero mal colocada: arrástrala al centro.</source>
+        <translation>Aquí vai %1 da cruz europea; hai unha vista neste cadro, pero mal colocada: arrástraa ao centro.</translation>
+    </message>
+    <message>
+        <source>Aquí va %1 de la cruz americana; hay una vista en este cuadro, pero mal colocada: arrástrala al centro.</source>
+        <translation>Aquí vai %1 da cruz americana; hai unha vista neste cadro, pero mal colocada: arrástraa ao centro.</translation>
+    </message>
 </context>
 <context>
     <name>ErrorGuard</name>
@@ -144,6 +152,17 @@ O informe gardouse en %2</translation>
     </message>
 </context>
 <context>
+    <name>MistakeNotes</name>
+    <message>
+        <source>Explicación de la corrección</source>
+        <translation>Explicación da corrección</translation>
+    </message>
+    <message>
+        <source>Los cuadros con marco rojo y un aspa están mal. Cada uno explica por qué: señálalo con el puntero o haz clic en él; con el teclado, llega a su aspa con el tabulador.</source>
+        <translation>Os cadros con marco vermello e un aspa están mal. Cada un explica por que: sinálao co punteiro ou fai clic nel; co teclado, chega ao seu aspa co tabulador.</translation>
+    </message>
+</context>
+<context>
     <name>PictureLoader</name>
     <message>
         <source>Es un enlace a un archivo que no existe.</source>
@@ -164,6 +183,21 @@ O informe gardouse en %2</translation>
     <message>
         <source>No es un archivo normal.</source>
         <translation>Non é un ficheiro normal.</translation>
+    </message>
+</context>
+<context>
+    <name>PlacementController</name>
+    <message>
+        <source>Aquí se dejará la vista cogida</source>
+        <translation>Aquí deixarase a vista collida</translation>
+    </message>
+    <message>
+        <source>Cogida. %1: Espacio o Intro la deja aquí; Escape la devuelve.</source>
+        <translation>Collida. %1: Espazo ou Intro déixaa aquí; Escape devólvea.</translation>
+    </message>
+    <message>
+        <source>Cogida: haz clic en un cuadro para dejarla; Escape la devuelve.</source>
+        <translation>Collida: fai clic nun cadro para deixala; Escape devólvea.</translation>
     </message>
 </context>
 <context>
