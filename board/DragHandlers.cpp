@@ -57,8 +57,7 @@ void DragHandlers::almovermouse(TAnimatedZovoZad* sender) {
 
 void DragHandlers::alSoltarmouse(TAnimatedZovoZad* sender) {
     if (panelSel_ < 1 || panelSel_ > BoardModel::ViewCount) {
-        sender->setAccessibleDescription(
-            QCoreApplication::translate("TForm1", "Fuera de los cuadros"));
+        PlaceNames::tell(sender, QCoreApplication::translate("TForm1", "Fuera de los cuadros"));
         return;
     }
     computeCentre(sender);

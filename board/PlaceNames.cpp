@@ -3,7 +3,9 @@
 #include "controls/TAnimatedZovoZad.h"
 #include "model/BoardModel.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
+#include <QWidget>
 
 namespace PlaceNames {
 
@@ -15,9 +17,17 @@ QString square(int k) {
 }
 
 void describe(TAnimatedZovoZad* tile, int square) {
-    tile->setAccessibleDescription(
-        square == 0 ? QCoreApplication::translate("TForm1", "En su casilla")
-                    : QCoreApplication::translate("TForm1", "Sobre el cuadro %1").arg(square));
+    tell(tile, square == 0
+                   ? QCoreApplication::translate("TForm1", "En su casilla")
+                   : QCoreApplication::translate("TForm1", "Sobre el cuadro %1").arg(square));
+}
+
+void tell(QWidget* widget, const QString& description) {
+    if (widget->accessibleDescription() == description)
+        return;
+    widget->setAccessibleDescription(description);
+    QAccessibleEvent event(widget, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 } // namespace PlaceNames

@@ -190,7 +190,7 @@ void PlacementController::light(int square) {
     lit_ = square;
     BoardPanel* panel = panels_[std::size_t(square - 1)];
     panel->setColor(colorOf(BoardModel::ColorLit));
-    panel->setAccessibleDescription(tr("Aquí se dejará la vista cogida"));
+    PlaceNames::tell(panel, tr("Aquí se dejará la vista cogida"));
     target_->surround(squareRect(square));
     target_->raise();
     target_->show();
@@ -202,7 +202,7 @@ void PlacementController::unlight() {
         return;
     BoardPanel* panel = panels_[std::size_t(lit_ - 1)];
     panel->setColor(colorOf(BoardModel::ColorTablero));
-    panel->setAccessibleDescription(QString());
+    PlaceNames::tell(panel, QString());
     target_->hide();
     lit_ = 0;
 }
@@ -213,7 +213,7 @@ void PlacementController::drop() {
         return;
     heldMark_->hide();
     heldMark_->setParent(board_);
-    held_->setAccessibleDescription(heldDescription_);
+    PlaceNames::tell(held_, heldDescription_);
     held_ = nullptr;
 }
 
@@ -254,8 +254,8 @@ int PlacementController::squareOf(const TAnimatedZovoZad* tile) const {
 void PlacementController::describeHold() {
     if (!held_)
         return;
-    held_->setAccessibleDescription(
-        lit_ != 0 ? tr("Cogida. %1: Espacio o Intro la deja aquí; Escape la devuelve.")
-                        .arg(PlaceNames::square(lit_))
-                  : tr("Cogida: haz clic en un cuadro para dejarla; Escape la devuelve."));
+    PlaceNames::tell(
+        held_, lit_ != 0 ? tr("Cogida. %1: Espacio o Intro la deja aquí; Escape la devuelve.")
+                               .arg(PlaceNames::square(lit_))
+                         : tr("Cogida: haz clic en un cuadro para dejarla; Escape la devuelve."));
 }

@@ -2,6 +2,7 @@
 
 #include "board/MistakeMark.h"
 #include "board/MistakeNotes.h"
+#include "board/PlaceNames.h"
 #include "platform/Shape.h"
 
 #include <QHelpEvent>
@@ -44,9 +45,9 @@ QString RedFrames::tipOf(const QString& diagnosis) {
 
 void RedFrames::show(int square, const QString& diagnosis) {
     diagnoses_[slotOf(square)] = diagnosis;
-    frames_[slotOf(square)]->setAccessibleDescription(diagnosis);
+    PlaceNames::tell(frames_[slotOf(square)], diagnosis);
     frames_[slotOf(square)]->show();
-    marks_[slotOf(square)]->setAccessibleDescription(diagnosis);
+    PlaceNames::tell(marks_[slotOf(square)], diagnosis);
     // Over the view that glides onto the square.
     marks_[slotOf(square)]->raise();
     marks_[slotOf(square)]->show();
@@ -74,9 +75,9 @@ void RedFrames::hideAll() {
         if (QToolTip::isVisible() && QToolTip::text() == tipOf(diagnosis))
             QToolTip::hideText();
         diagnosis.clear();
-        frames_[slotOf(square)]->setAccessibleDescription(QString());
+        PlaceNames::tell(frames_[slotOf(square)], QString());
         marks_[slotOf(square)]->hide();
-        marks_[slotOf(square)]->setAccessibleDescription(QString());
+        PlaceNames::tell(marks_[slotOf(square)], QString());
         notes_->clear();
     }
 }

@@ -137,6 +137,7 @@ private slots:
     void wholeSheetByKeysAloneIsCorrected();
     void nothingIsPickedUpOnACorrectedBoard();
     void focusRingForKeysNotForClicks();
+    void screenReadersReadThePickUpTheLightAndThePlacement();
 
 private:
     std::unique_ptr<QTemporaryDir> home_;
@@ -406,6 +407,30 @@ void TestPlacement::focusRingForKeysNotForClicks() {
     QTest::mouseClick(form.findChild<QPushButton*>("Correct"), Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Correct"));
     QVERIFY(!ring());
+}
+
+void TestPlacement::screenReadersReadThePickUpTheLightAndThePlacement() {
+    BoardFixture board;
+    TForm1& form = board.form();
+    board.freezeTiles();
+    activate(board);
+    TAnimatedZovoZad* tile = form.Vista(10);
+    tile->setFocus();
+    key(Qt::Key_Space);
+    QCOMPARE(descriptionOf(tile), QStringLiteral("Cogida. Cuadro 1 del sistema europeo: Espacio o "
+                                                 "Intro la deja aquí; Escape la devuelve."));
+    QCOMPARE(descriptionOf(form.Panel(1)), QStringLiteral("Aquí se dejará la vista cogida"));
+    key(Qt::Key_Down);
+    QVERIFY(descriptionOf(tile).contains(QStringLiteral("Cuadro 3 del sistema europeo")));
+    QCOMPARE(descriptionOf(form.Panel(1)), QString());
+    QCOMPARE(descriptionOf(form.Panel(3)), QStringLiteral("Aquí se dejará la vista cogida"));
+    key(Qt::Key_Space);
+    QCOMPARE(descriptionOf(tile), QStringLiteral("Sobre el cuadro 3"));
+    QCOMPARE(descriptionOf(form.Panel(3)), QString());
+    // Picked up by a click, the view asks for a square.
+    QVERIFY(pickUp(board, 4));
+    QCOMPARE(descriptionOf(form.Vista(4)),
+             QStringLiteral("Cogida: haz clic en un cuadro para dejarla; Escape la devuelve."));
 }
 
 QTEST_MAIN(TestPlacement)

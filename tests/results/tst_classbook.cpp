@@ -204,8 +204,9 @@ void TestClassBook::pageChartCountsEachKind() {
     // Empty squares: 2 + 1 + 1; the front and rear swapped: 2; one each of the other cross and
     // another view; no side views or plan swapped.
     const QMap<QString, int> expected{
-        {"vacio", 4},     {"otra_cruz", 1},        {"planta_inferior", 0},
-        {"laterales", 0}, {"alzado_posterior", 2}, {"otra_vista", 1},     {"descentrada", 0}};
+        {"vacio", 4},      {"otra_cruz", 1},        {"planta_inferior", 0},
+        {"laterales", 0},  {"alzado_posterior", 2}, {"otra_vista", 1},
+        {"descentrada", 0}};
     QCOMPARE(counts, expected);
     QCOMPARE(widths["vacio"], 380);
     QCOMPARE(widths["alzado_posterior"], 190);
