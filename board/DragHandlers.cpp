@@ -1,21 +1,12 @@
 #include "board/DragHandlers.h"
 
+#include "board/BoardGeometry.h"
 #include "board/PlaceNames.h"
 #include "board/RedFrames.h"
 #include "controls/TAnimatedZovoZad.h"
 #include "platform/BoardPanel.h"
 
 #include <QCoreApplication>
-
-namespace {
-
-constexpr std::uint16_t kHomeInterval = 10;
-
-QColor colorOf(std::uint32_t rgb) {
-    return QColor::fromRgb(static_cast<QRgb>(rgb));
-}
-
-} // namespace
 
 DragHandlers::DragHandlers(const Tiles& tiles, const Panels& panels, RedFrames& redFrames)
     : tiles_(tiles), panels_(panels), redFrames_(redFrames) {}
@@ -47,7 +38,7 @@ void DragHandlers::almovermouse(TAnimatedZovoZad* sender) {
         if (lit)
             panelSel_ = k;
         panels_[std::size_t(k - 1)]->setColor(
-            colorOf(lit ? BoardModel::ColorLit : BoardModel::ColorTablero));
+            BoardGeometry::colour(lit ? BoardModel::ColorLit : BoardModel::ColorTablero));
     }
     for (TAnimatedZovoZad* tile : tiles_) {
         if (tile)
@@ -72,7 +63,7 @@ void DragHandlers::alSoltarmouse(TAnimatedZovoZad* sender) {
         sender->setInterval(0);
     }
     if (!sender->Accepted()) {
-        sender->setInterval(kHomeInterval);
+        sender->setInterval(HomeInterval);
         PlaceNames::describe(sender, 0);
     }
 }
@@ -80,12 +71,12 @@ void DragHandlers::alSoltarmouse(TAnimatedZovoZad* sender) {
 void DragHandlers::FormMouseMove() {
     for (TAnimatedZovoZad* tile : tiles_) {
         if (tile && !tile->Accepted())
-            tile->setInterval(kHomeInterval);
+            tile->setInterval(HomeInterval);
     }
 }
 
 void DragHandlers::RestaurarPaneles() {
     for (BoardPanel* panel : panels_)
-        panel->setColor(colorOf(BoardModel::ColorTablero));
+        panel->setColor(BoardGeometry::colour(BoardModel::ColorTablero));
     redFrames_.hideAll();
 }

@@ -17,6 +17,8 @@ class DragHandlers {
 public:
     using Tiles = std::array<TAnimatedZovoZad*, BoardModel::ViewCount>;
     using Panels = std::array<BoardPanel*, BoardModel::ViewCount>;
+    // The glide period of a view on its way home.
+    static constexpr std::uint16_t HomeInterval = 10;
 
     // The arrays are the board's own and may be filled later.
     DragHandlers(const Tiles& tiles, const Panels& panels, RedFrames& redFrames);

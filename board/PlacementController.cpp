@@ -1,5 +1,6 @@
 #include "board/PlacementController.h"
 
+#include "board/BoardGeometry.h"
 #include "board/Outline.h"
 #include "board/PlaceNames.h"
 #include "controls/TAnimatedZovoZad.h"
@@ -12,15 +13,6 @@
 #include <algorithm>
 
 namespace {
-
-QColor colorOf(std::uint32_t rgb) {
-    return QColor::fromRgb(static_cast<QRgb>(rgb));
-}
-
-QRect squareRect(int square) {
-    const BoardPoint corner = BoardModel::posPaneles(square);
-    return {corner.x, corner.y, BoardModel::ViewSize, BoardModel::ViewSize};
-}
 
 void send(TAnimatedZovoZad* tile, QEvent::Type type, const QPoint& at, Qt::MouseButton button,
           Qt::MouseButtons held) {
@@ -189,9 +181,9 @@ void PlacementController::light(int square) {
     unlight();
     lit_ = square;
     BoardPanel* panel = panels_[std::size_t(square - 1)];
-    panel->setColor(colorOf(BoardModel::ColorLit));
+    panel->setColor(BoardGeometry::colour(BoardModel::ColorLit));
     PlaceNames::tell(panel, tr("Aquí se dejará la vista cogida"));
-    target_->surround(squareRect(square));
+    target_->surround(BoardGeometry::squareRect(square));
     target_->raise();
     target_->show();
     describeHold();
@@ -201,7 +193,7 @@ void PlacementController::unlight() {
     if (lit_ == 0)
         return;
     BoardPanel* panel = panels_[std::size_t(lit_ - 1)];
-    panel->setColor(colorOf(BoardModel::ColorTablero));
+    panel->setColor(BoardGeometry::colour(BoardModel::ColorTablero));
     PlaceNames::tell(panel, QString());
     target_->hide();
     lit_ = 0;

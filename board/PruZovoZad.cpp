@@ -2,6 +2,7 @@
 
 #include "ui_PruZovoZad.h"
 
+#include "board/BoardGeometry.h"
 #include "board/BoardLook.h"
 #include "board/BoardReading.h"
 #include "board/DragHandlers.h"
@@ -38,11 +39,6 @@ namespace {
 
 constexpr int kBoardTimerMs = 2000;
 constexpr std::uint16_t kRestingInterval = 100;
-constexpr std::uint16_t kHomeInterval = 10;
-
-QColor colorOf(std::uint32_t rgb) {
-    return QColor::fromRgb(static_cast<QRgb>(rgb));
-}
 
 std::size_t index(int k) {
     return static_cast<std::size_t>(k - 1);
@@ -77,7 +73,7 @@ void TForm1::setUpControls() {
     for (int k = 1; k <= BoardModel::ViewCount; ++k) {
         panels_[index(k)] = findChild<BoardPanel*>(QStringLiteral("Panel%1").arg(k));
         shapes_[index(k)] = findChild<Shape*>(QStringLiteral("Shape%1").arg(k));
-        Panel(k)->setColor(colorOf(BoardModel::ColorTablero));
+        Panel(k)->setColor(BoardGeometry::colour(BoardModel::ColorTablero));
         Panel(k)->setAccessibleName(PlaceNames::square(k));
         RedFrame(k)->setAccessibleName(PlaceNames::square(k));
     }
@@ -283,7 +279,7 @@ void TForm1::writeRecord() {
 void TForm1::BitBtn2Click(QObject*) {
     placement_->drop();
     for (int j = 1; j <= BoardModel::ViewCount; ++j) {
-        Vista(j)->setInterval(kHomeInterval);
+        Vista(j)->setInterval(DragHandlers::HomeInterval);
         Vista(j)->setAccepted(false);
         // They glide back to where they were last sent: home, or after a correction their square.
         PlaceNames::describe(Vista(j), model_.Corregido ? j : 0);

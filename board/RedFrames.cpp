@@ -1,5 +1,6 @@
 #include "board/RedFrames.h"
 
+#include "board/BoardGeometry.h"
 #include "board/MistakeMark.h"
 #include "board/MistakeNotes.h"
 #include "board/PlaceNames.h"
@@ -14,11 +15,6 @@ namespace {
 
 std::size_t slotOf(int square) {
     return static_cast<std::size_t>(square - 1);
-}
-
-QRect squareRect(int square) {
-    const BoardPoint corner = BoardModel::posPaneles(square);
-    return {corner.x, corner.y, BoardModel::ViewSize, BoardModel::ViewSize};
 }
 
 } // namespace
@@ -89,8 +85,9 @@ bool RedFrames::eventFilter(QObject* watched, QEvent* event) {
     const QPoint at = help->pos();
     for (int square = 1; square <= BoardModel::ViewCount; ++square) {
         const QString& diagnosis = diagnoses_[slotOf(square)];
-        if (!diagnosis.isEmpty() && squareRect(square).contains(at)) {
-            QToolTip::showText(help->globalPos(), tipOf(diagnosis), board_, squareRect(square));
+        if (!diagnosis.isEmpty() && BoardGeometry::squareRect(square).contains(at)) {
+            QToolTip::showText(help->globalPos(), tipOf(diagnosis), board_,
+                               BoardGeometry::squareRect(square));
             return true;
         }
     }
