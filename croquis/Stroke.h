@@ -1,7 +1,7 @@
 #pragma once
 
-#include <compare>
 #include <cstdint>
+#include <tuple> // and with it the three-way comparison
 
 // A line of a view drawing, in the view's own box: x to the right, y up, origin at the box's
 // lower left corner, in thousandths of the model's cell so that pieces compare exactly.
