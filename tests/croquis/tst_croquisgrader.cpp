@@ -1,8 +1,10 @@
 // Drawings of a view graded against its lines: maximal segments whatever the pieces, the
 // differences a pupil can make, and the command line that teachers and scripts use.
+#include "croquis/ExerciseGrade.h"
 #include "croquis/Grader.h"
 #include "croquis/GraderCommand.h"
 #include "croquis/LineWork.h"
+#include "croquis/ModelSource.h"
 #include "croquis/StrokeText.h"
 
 #include <QTemporaryDir>
@@ -72,6 +74,8 @@ private slots:
     void linesRightOfLinesNeeded();
     void solutionOfTheStep_data();
     void solutionOfTheStep();
+    void placesGetTheirVerdicts_data();
+    void placesGetTheirVerdicts();
     void commandGradesADrawing();
     void commandFaults_data();
     void commandFaults();
@@ -205,6 +209,60 @@ void TestCroquisGrader::solutionOfTheStep() {
     const Run run = command({QStringLiteral("--solucion"), write("step.txt", kStep), view});
     QCOMPARE(run.code, 0);
     QCOMPARE(lines(run.out), lines(solution));
+}
+
+using Place = Placement::Place;
+using System = Placement::System;
+// What the pupil draws in each place: the view that goes there in a system, or nothing.
+using Drawn = QList<QPair<int, QString>>; // place, "alzado" or "planta" of the European system
+
+void TestCroquisGrader::placesGetTheirVerdicts_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("system");
+    QTest::addColumn<Drawn>("drawn");
+    QTest::addColumn<bool>("correct");
+    QTest::addColumn<QString>("sentence");
+    const int three = int(Exercise::Kind::ThreeViews), missing = int(Exercise::Kind::MissingView);
+    const int eu = int(System::European), am = int(System::American);
+    const int above = int(Place::Above), below = int(Place::Below), centre = int(Place::Centre),
+              left = int(Place::Left), right = int(Place::Right);
+    QTest::newRow("three views in their places")
+        << three << eu << Drawn{{centre, "eu"}, {below, "eu"}, {right, "eu"}} << true << "";
+    QTest::newRow("plan in the other system's place")
+        << three << eu << Drawn{{centre, "eu"}, {above, "am"}, {right, "eu"}} << false
+        << "Has dibujado la planta en el sitio del sistema americano: en el sistema europeo va "
+           "debajo del alzado";
+    QTest::newRow("side view in the other system's place")
+        << three << am << Drawn{{centre, "am"}, {above, "am"}, {left, "eu"}} << false
+        << "Has dibujado el perfil derecho en el sitio del sistema europeo: en el sistema "
+           "americano va a la derecha del alzado";
+    QTest::newRow("a missing view in its place")
+        << missing << am << Drawn{{right, "am"}} << true << "";
+    QTest::newRow("a box left empty") << three << eu << Drawn{{centre, "eu"}, {below, "eu"}}
+                                      << false << "Falta una arista visible en el perfil izquierdo";
+}
+
+void TestCroquisGrader::placesGetTheirVerdicts() {
+    QFETCH(int, kind);
+    QFETCH(int, system);
+    QFETCH(Drawn, drawn);
+    QFETCH(bool, correct);
+    QFETCH(QString, sentence);
+    const SolidModel step = ModelSource::parse(kStep, QStringLiteral("step")).front();
+    // Choice 2 asks for the perfil in a missing view exercise.
+    const Exercise exercise(Exercise::Kind(kind), step, QStringLiteral("step"), System(system), 2);
+    std::map<Place, std::vector<Stroke>> drawings;
+    for (const auto& [place, from] : drawn) {
+        const System s = from == QStringLiteral("eu") ? System::European : System::American;
+        drawings[Place(place)] = exercise.solutionOf(Placement::viewAt(s, Place(place))).strokes();
+    }
+    const ExerciseGrade grade(exercise, drawings);
+    QCOMPARE(grade.correct(), correct);
+    QStringList said;
+    for (const ExerciseGrade::Sentence& s : grade.sentences())
+        said << s.text;
+    QCOMPARE(said.isEmpty(), sentence.isEmpty());
+    QVERIFY2(sentence.isEmpty() || said.contains(sentence), qPrintable(said.join('|')));
 }
 
 void TestCroquisGrader::commandGradesADrawing() {
