@@ -7,6 +7,7 @@
 #include "ViewSolution.h"
 
 #include "model/ProgramInfo.h"
+#include "model/SheetFiles.h"
 
 #include <QCommandLineParser>
 #include <QFile>
@@ -179,5 +180,9 @@ QString GraderCommand::helpText() {
         "perfil-derecho, inferior o posterior.\n"
         "\n"
         "Estado de salida: 0 con cualquier veredicto; 2 si el modelo, la vista, una línea\n"
-        "del dibujo o la orden no son válidos.\n");
+        "del dibujo o la orden no son válidos.\n"
+        "\n"
+        "El formato de los modelos se explica en la guía para el profesorado:\n"
+        "  %1\n")
+        .arg(SheetFiles::teachersGuide());
 }
