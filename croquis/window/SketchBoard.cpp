@@ -178,6 +178,10 @@ QPointF SketchBoard::pixelOf(Place place, const Stroke::Point& p) const {
             box.bottom() - double(p.y) / Stroke::Unit * cell_};
 }
 
+QPointF SketchBoard::nodePixel(Place place, QPoint cell) const {
+    return pixelOf(place, pointOf(cell));
+}
+
 std::optional<SketchBoard::Node> SketchBoard::nodeAt(QPointF pixel) const {
     if (!exercise_)
         return std::nullopt;

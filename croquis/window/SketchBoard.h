@@ -45,6 +45,8 @@ public:
     bool canRedo() const { return !redo_.empty(); }
     // Adds a line of the current pen between two nodes of a box, in cells.
     void addStroke(Placement::Place place, QPoint from, QPoint to);
+    // Where a node of a box lies on the widget, in pixels.
+    QPointF nodePixel(Placement::Place place, QPoint cell) const;
     QSize sizeHint() const override;
 
 signals:

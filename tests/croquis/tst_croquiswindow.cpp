@@ -1,0 +1,179 @@
+// The pupil's drawing window: lines drawn by keyboard and pointer from node to node, the pens,
+// undo and redo, and the two tries of a correction.
+#include "croquis/ExerciseGrade.h"
+#include "croquis/ModelSource.h"
+#include "croquis/window/CroquisWindow.h"
+#include "croquis/window/SketchBoard.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const char* kStep = "capa\nXXX\nXXX\ncapa\nXX.\n...\n";
+// The step's alzado, the view the first exercise asks for.
+const QList<QLine> kFront{{0, 0, 0, 2}, {0, 0, 3, 0}, {0, 1, 3, 1},
+                          {0, 2, 2, 2}, {2, 1, 2, 2}, {3, 0, 3, 1}};
+const QColor kMissing(30, 60, 200);
+
+std::unique_ptr<Progress> stepProgress() {
+    const SolidModel step = ModelSource::parse(kStep, QStringLiteral("step")).front();
+    // Every draw the lowest: the alzado of the step is asked first, in the European system.
+    return std::make_unique<Progress>(std::vector<Progress::Model>{{"step", step, 1}},
+                                      [](int) { return 0; });
+}
+
+int pixelsOf(const QImage& image, const QColor& colour) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixelColor(x, y) == colour ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+class TestCroquisWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void keyboardDrawingIsGradedRight();
+    void firstTryMarksSecondTryShowsTheSolution();
+    void pointerDrawsFromNodeToNode();
+    void undoRedoAndEraser();
+
+private:
+    SketchBoard* board() const { return window_->findChild<SketchBoard*>("sketch"); }
+    QStringList sentences() const;
+    void moveTo(QPoint target);
+    void keyLine(const QLine& line);
+    void correct() { window_->findChild<QPushButton*>("correctButton")->click(); }
+
+    QTemporaryDir home_;
+    std::unique_ptr<CroquisWindow> window_;
+    QPoint cursor_;
+};
+
+void TestCroquisWindow::initTestCase() {
+    qputenv("HOME", home_.path().toLocal8Bit());
+}
+
+void TestCroquisWindow::init() {
+    window_ = std::make_unique<CroquisWindow>(stepProgress());
+    window_->resize(900, 640);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    board()->setFocus();
+    QTRY_VERIFY(board()->hasFocus());
+    cursor_ = {0, 0};
+    QCOMPARE(window_->exercise()->asked().front(), Placement::Place::Centre);
+}
+
+void TestCroquisWindow::cleanup() {
+    window_.reset();
+}
+
+QStringList TestCroquisWindow::sentences() const {
+    QStringList items;
+    const auto* list = window_->findChild<QListWidget*>("sentenceList");
+    for (int i = 0; i < list->count(); ++i)
+        items << list->item(i)->text();
+    return items;
+}
+
+void TestCroquisWindow::moveTo(QPoint target) {
+    while (cursor_ != target) {
+        const QPoint d = target - cursor_;
+        const Qt::Key key = d.x() > 0   ? Qt::Key_Right
+                            : d.x() < 0 ? Qt::Key_Left
+                            : d.y() > 0 ? Qt::Key_Up
+                                        : Qt::Key_Down;
+        QTest::keyClick(board(), key);
+        cursor_ += d.x() != 0 ? QPoint(d.x() > 0 ? 1 : -1, 0) : QPoint(0, d.y() > 0 ? 1 : -1);
+    }
+}
+
+void TestCroquisWindow::keyLine(const QLine& line) {
+    moveTo(line.p1());
+    QTest::keyClick(board(), Qt::Key_Space);
+    moveTo(line.p2());
+    QTest::keyClick(board(), Qt::Key_Space);
+}
+
+void TestCroquisWindow::keyboardDrawingIsGradedRight() {
+    QSignalSpy done(window_.get(), &CroquisWindow::exerciseDone);
+    // The top line drawn backwards and in two pieces.
+    for (const QLine& line :
+         kFront.mid(0, 3) + QList<QLine>{{2, 2, 1, 2}, {1, 2, 0, 2}} + kFront.mid(4))
+        keyLine(line);
+    QCOMPARE(board()->drawings().at(Placement::Place::Centre).size(), std::size_t(7));
+    correct();
+    QCOMPARE(done.count(), 1);
+    QCOMPARE(done.at(0).at(2).toInt(), 1);
+    QVERIFY2(sentences().join('|').contains(QStringLiteral("¡Correcto!")),
+             qPrintable(sentences().join('|')));
+}
+
+void TestCroquisWindow::firstTryMarksSecondTryShowsTheSolution() {
+    QSignalSpy done(window_.get(), &CroquisWindow::exerciseDone);
+    for (const QLine& line : kFront.mid(0, 4))
+        keyLine(line);
+    QTest::keyClick(board(), Qt::Key_O); // the hidden pen for a line that is seen
+    keyLine(kFront[4]);
+    correct();
+    QCOMPARE(done.count(), 0);
+    const QStringList first = sentences();
+    QVERIFY2(first.contains(QStringLiteral("1. Falta una arista visible en el alzado")),
+             qPrintable(first.join('|')));
+    QVERIFY2(first.contains(QStringLiteral("2. Esta arista se ve: va con línea continua")),
+             qPrintable(first.join('|')));
+    QCOMPARE(pixelsOf(board()->grab().toImage(), kMissing), 0);
+    correct();
+    QCOMPARE(done.count(), 1);
+    QCOMPARE(done.at(0).at(2).toInt(), 2);
+    QVERIFY(pixelsOf(board()->grab().toImage(), kMissing) > 0);
+    QVERIFY(!window_->findChild<QPushButton*>("correctButton")->isEnabled());
+}
+
+void TestCroquisWindow::pointerDrawsFromNodeToNode() {
+    using Place = Placement::Place;
+    QWindow* handle = window_->windowHandle();
+    const auto at = [&](QPoint cell) {
+        return board()->mapTo(window_.get(), board()->nodePixel(Place::Centre, cell).toPoint() +
+                                                 QPoint(2, -1)); // near the node: it snaps
+    };
+    QTest::mousePress(handle, Qt::LeftButton, {}, at({0, 0}));
+    QTest::mouseMove(handle, at({2, 1}));
+    QTest::mouseMove(handle, at({3, 1}));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, at({3, 1}));
+    const auto& drawn = board()->drawings().at(Place::Centre);
+    QCOMPARE(drawn.size(), std::size_t(1));
+    QCOMPARE(drawn[0].b, (Stroke::Point{3 * Stroke::Unit, 1 * Stroke::Unit}));
+    QCOMPARE(drawn[0].kind, Stroke::Kind::Visible);
+}
+
+void TestCroquisWindow::undoRedoAndEraser() {
+    using Place = Placement::Place;
+    keyLine(kFront[0]);
+    keyLine(kFront[1]);
+    QTest::keyClick(board(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(board()->drawings().at(Place::Centre).size(), std::size_t(1));
+    QTest::keyClick(board(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(board()->drawings().at(Place::Centre).size(), std::size_t(2));
+    QTest::keyClick(board(), Qt::Key_B);
+    QCOMPARE(board()->pen(), SketchBoard::Pen::Eraser);
+    moveTo({0, 1}); // on the upright line, away from the level one
+    QTest::keyClick(board(), Qt::Key_Space);
+    const auto& left = board()->drawings().at(Place::Centre);
+    QCOMPARE(left.size(), std::size_t(1));
+    QCOMPARE(left[0].b, (Stroke::Point{3 * Stroke::Unit, 0}));
+}
+
+QTEST_MAIN(TestCroquisWindow)
+#include "tst_croquiswindow.moc"
