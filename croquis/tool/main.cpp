@@ -4,6 +4,7 @@
 #include "croquis/Progress.h"
 #include "croquis/window/CroquisWindow.h"
 
+#include "model/DrawingRecord.h"
 #include "model/SheetFiles.h"
 #include "platform/Artwork.h"
 #include "platform/FontSetup.h"
@@ -50,7 +51,8 @@ int main(int argc, char** argv) {
         auto progress = std::make_unique<Progress>(Progress::library(modelsFolder()), [](int n) {
             return int(QRandomGenerator::global()->bounded(n));
         });
-        CroquisWindow window(std::move(progress));
+        CroquisWindow window(std::move(progress), SheetFiles::userDataFolder() + QLatin1Char('/') +
+                                                      DrawingRecord::FileName);
         window.show();
         return app.exec();
     } catch (const std::runtime_error& error) {

@@ -3,7 +3,9 @@
 #include "croquis/ExerciseGrade.h"
 #include "croquis/ViewName.h"
 
+#include "dialogs/DatosAlumno.h"
 #include "model/BoardModel.h"
+#include "platform/AppError.h"
 #include "sheets/Mesh.h"
 #include "sheets/Picture.h"
 
@@ -15,9 +17,22 @@
 
 using Placement::Place;
 
-CroquisWindow::CroquisWindow(std::unique_ptr<Progress> progress, QWidget* parent)
-    : QWidget(parent), ui_(new Ui::CroquisWindow), progress_(std::move(progress)) {
+CroquisWindow::CroquisWindow(std::unique_ptr<Progress> progress, const QString& recordPath,
+                             QWidget* parent)
+    : QWidget(parent), ui_(new Ui::CroquisWindow), progress_(std::move(progress)),
+      recordPath_(recordPath), datosBox_(new TDatosBox(pupil_, this)) {
     ui_->setupUi(this);
+    connect(ui_->pupilButton, &QPushButton::clicked, this, [this] {
+        datosBox_->setHeading(tr("Croquis de Revadiz"));
+        datosBox_->show();
+        datosBox_->raise();
+        datosBox_->activateWindow();
+    });
+    // The run's rows take the pupil data as soon as they are given.
+    connect(datosBox_, &TDatosBox::stored, this, [this] {
+        run_.name(pupil_.NombreAlumno, pupil_.CursoGrupo);
+        writeRecord();
+    });
     QPalette board = palette();
     board.setColor(QPalette::Window, QColor(QRgb(BoardModel::ColorTablero)));
     setPalette(board);
@@ -74,7 +89,9 @@ void CroquisWindow::correct() {
     showGrade(grade, finished_ && !grade.correct());
     if (finished_) {
         progress_->record(grade.correct() && tries_ == 1);
-        emit exerciseDone(*exercise_, grade, tries_);
+        run_.add(DrawingRun::rowOf(*exercise_, grade, tries_));
+        writeRecord();
+        emit exerciseDone(tries_);
     }
     updateButtons();
 }
@@ -108,6 +125,16 @@ void CroquisWindow::showGrade(const ExerciseGrade& grade, bool withSolution) {
     else
         ui_->sentenceList->addItem(tr("Corrige el dibujo y pulsa «Corregir» otra vez."));
     ui_->sketch->setMarks(marks, withSolution);
+}
+
+void CroquisWindow::writeRecord() {
+    // A record that cannot be written now keeps its rows for the next write; the pupil goes on.
+    try {
+        run_.write(recordPath_);
+        ui_->recordLabel->clear();
+    } catch (const AppError& error) {
+        ui_->recordLabel->setText(error.message());
+    }
 }
 
 void CroquisWindow::updateButtons() {

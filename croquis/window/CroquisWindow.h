@@ -1,7 +1,10 @@
 #pragma once
 
+#include "croquis/DrawingRun.h"
 #include "croquis/Exercise.h"
 #include "croquis/Progress.h"
+
+#include "model/BoardModel.h"
 
 #include <QScopedPointer>
 #include <QWidget>
@@ -13,22 +16,29 @@ namespace Ui {
 class CroquisWindow;
 }
 class ExerciseGrade;
+class TDatosBox;
 
 // The pupil's window: the exercise's picture and statement, the paper to draw on, the pens,
 // "Corregir" (first try: the marks; second try: the marks and the solution) and "Siguiente".
+// Each exercise's last correction adds a row to the drawing record, under the pupil data that
+// "Datos" takes.
 class CroquisWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit CroquisWindow(std::unique_ptr<Progress> progress, QWidget* parent = nullptr);
+    // recordPath: the drawing record, written after every counted correction.
+    CroquisWindow(std::unique_ptr<Progress> progress, const QString& recordPath,
+                  QWidget* parent = nullptr);
     ~CroquisWindow() override;
 
     const Exercise* exercise() const { return exercise_ ? &*exercise_ : nullptr; }
     int tries() const { return tries_; }
+    const DrawingRun& run() const { return run_; }
+    TDatosBox* pupilDialog() const { return datosBox_; }
 
 signals:
     // A drawing was corrected for the last time: right at once, or on the second try.
-    void exerciseDone(const Exercise& exercise, const ExerciseGrade& grade, int tries);
+    void exerciseDone(int tries);
 
 public slots:
     void nextExercise();
@@ -40,10 +50,15 @@ protected:
 private:
     void showGrade(const ExerciseGrade& grade, bool withSolution);
     void updateButtons();
+    void writeRecord();
 
     QScopedPointer<Ui::CroquisWindow> ui_;
     std::unique_ptr<Progress> progress_;
     std::optional<Exercise> exercise_;
     int tries_ = 0;
     bool finished_ = false;
+    QString recordPath_;
+    DrawingRun run_;
+    BoardModel pupil_; // the pupil data, as the pupil data dialog keeps them
+    TDatosBox* datosBox_ = nullptr;
 };

@@ -5,6 +5,10 @@
 #include "croquis/window/CroquisWindow.h"
 #include "croquis/window/SketchBoard.h"
 
+#include "dialogs/DatosAlumno.h"
+#include "model/DrawingRecord.h"
+
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -47,6 +51,7 @@ private slots:
     void firstTryMarksSecondTryShowsTheSolution();
     void pointerDrawsFromNodeToNode();
     void undoRedoAndEraser();
+    void correctedDrawingGoesToTheRecordUnderThePupilsName();
 
 private:
     SketchBoard* board() const { return window_->findChild<SketchBoard*>("sketch"); }
@@ -65,7 +70,7 @@ void TestCroquisWindow::initTestCase() {
 }
 
 void TestCroquisWindow::init() {
-    window_ = std::make_unique<CroquisWindow>(stepProgress());
+    window_ = std::make_unique<CroquisWindow>(stepProgress(), home_.filePath("croquis.csv"));
     window_->resize(900, 640);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
@@ -115,7 +120,7 @@ void TestCroquisWindow::keyboardDrawingIsGradedRight() {
     QCOMPARE(board()->drawings().at(Placement::Place::Centre).size(), std::size_t(7));
     correct();
     QCOMPARE(done.count(), 1);
-    QCOMPARE(done.at(0).at(2).toInt(), 1);
+    QCOMPARE(done.at(0).at(0).toInt(), 1);
     QVERIFY2(sentences().join('|').contains(QStringLiteral("¡Correcto!")),
              qPrintable(sentences().join('|')));
 }
@@ -136,7 +141,7 @@ void TestCroquisWindow::firstTryMarksSecondTryShowsTheSolution() {
     QCOMPARE(pixelsOf(board()->grab().toImage(), kMissing), 0);
     correct();
     QCOMPARE(done.count(), 1);
-    QCOMPARE(done.at(0).at(2).toInt(), 2);
+    QCOMPARE(done.at(0).at(0).toInt(), 2);
     QVERIFY(pixelsOf(board()->grab().toImage(), kMissing) > 0);
     QVERIFY(!window_->findChild<QPushButton*>("correctButton")->isEnabled());
 }
@@ -173,6 +178,47 @@ void TestCroquisWindow::undoRedoAndEraser() {
     const auto& left = board()->drawings().at(Place::Centre);
     QCOMPARE(left.size(), std::size_t(1));
     QCOMPARE(left[0].b, (Stroke::Point{3 * Stroke::Unit, 0}));
+}
+
+void TestCroquisWindow::correctedDrawingGoesToTheRecordUnderThePupilsName() {
+    QFile::remove(home_.filePath("croquis.csv"));
+    for (const QLine& line : kFront.mid(1))
+        keyLine(line);
+    correct();
+    correct();
+    const auto rows = [&] {
+        QFile file(home_.filePath("croquis.csv"));
+        if (!file.open(QIODevice::ReadOnly))
+            return QStringList();
+        return QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    };
+    QStringList lines = rows();
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines[0], DrawingRecord::header());
+    auto row = DrawingRecord::parse(lines[1]);
+    QVERIFY(row);
+    QCOMPARE(row->kind, QStringLiteral("vista-que-falta"));
+    QCOMPARE(row->model, QStringLiteral("step"));
+    QCOMPARE(row->views, QStringLiteral("alzado"));
+    QCOMPARE(row->system, QStringLiteral("europeo"));
+    QCOMPARE(row->linesRight, 5);
+    QCOMPARE(row->linesNeeded, 6);
+    QCOMPARE(row->tries, 2);
+    QCOMPARE(row->pupil, QString());
+    QCOMPARE(row->run, window_->run().run());
+
+    TDatosBox* dialog = window_->pupilDialog();
+    window_->findChild<QPushButton*>("pupilButton")->click();
+    QTRY_VERIFY(dialog->isVisible());
+    dialog->findChild<QLineEdit*>("Alumno")->setText(QStringLiteral("Ana Pérez"));
+    dialog->findChild<QLineEdit*>("curso")->setText(QStringLiteral("2º B"));
+    dialog->BitBtn1Click(nullptr);
+    lines = rows();
+    QCOMPARE(lines.size(), 2);
+    row = DrawingRecord::parse(lines[1]);
+    QVERIFY(row);
+    QCOMPARE(row->pupil, QStringLiteral("Ana Pérez"));
+    QCOMPARE(row->group, QStringLiteral("2º B"));
 }
 
 QTEST_MAIN(TestCroquisWindow)
