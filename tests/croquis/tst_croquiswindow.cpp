@@ -7,6 +7,7 @@
 
 #include "dialogs/DatosAlumno.h"
 #include "model/DrawingRecord.h"
+#include "platform/Translations.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -52,6 +53,8 @@ private slots:
     void pointerDrawsFromNodeToNode();
     void undoRedoAndEraser();
     void correctedDrawingGoesToTheRecordUnderThePupilsName();
+    void speaksTheLanguagesOfTheOtherPrograms_data();
+    void speaksTheLanguagesOfTheOtherPrograms();
 
 private:
     SketchBoard* board() const { return window_->findChild<SketchBoard*>("sketch"); }
@@ -219,6 +222,43 @@ void TestCroquisWindow::correctedDrawingGoesToTheRecordUnderThePupilsName() {
     QVERIFY(row);
     QCOMPARE(row->pupil, QStringLiteral("Ana Pérez"));
     QCOMPARE(row->group, QStringLiteral("2º B"));
+}
+
+void TestCroquisWindow::speaksTheLanguagesOfTheOtherPrograms_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("ca") << "ca"
+                        << "&Corregeix"
+                        << "Falta una aresta visible a l'alçat";
+    QTest::newRow("gl") << "gl"
+                        << "&Corrixir"
+                        << "Falta unha aresta visible no alzado";
+    QTest::newRow("eu") << "eu"
+                        << "&Zuzendu"
+                        << "Ertz ikusgai bat falta da altxaeran";
+    QTest::newRow("en") << "en"
+                        << "&Check"
+                        << "A visible edge is missing in the front view";
+    QTest::newRow("es") << "es"
+                        << "&Corregir"
+                        << "Falta una arista visible en el alzado";
+}
+
+void TestCroquisWindow::speaksTheLanguagesOfTheOtherPrograms() {
+    QFETCH(QString, language);
+    QFETCH(QString, button);
+    QFETCH(QString, sentence);
+    Translations::install(QLocale(language), QStringLiteral(REVADIZ_TRANSLATIONS_BUILD_DIR),
+                          QStringLiteral("revadiz-croquis"));
+    init();
+    QCOMPARE(window_->findChild<QPushButton*>("correctButton")->text(), button);
+    correct();
+    QVERIFY2(sentences().contains(QStringLiteral("1. ") + sentence),
+             qPrintable(sentences().join('|')));
+    QCOMPARE(window_->pupilDialog()->windowTitle().isEmpty(), false);
+    Translations::install(QLocale(QLocale::Spanish), QStringLiteral(REVADIZ_TRANSLATIONS_BUILD_DIR),
+                          QStringLiteral("revadiz-croquis"));
 }
 
 QTEST_MAIN(TestCroquisWindow)

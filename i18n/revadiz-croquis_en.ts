@@ -1,0 +1,262 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="es">
+<context>
+    <name>CroquisWindow</name>
+    <message>
+        <source>Croquis de Revadiz</source>
+        <translation>Revadiz Sketches</translation>
+    </message>
+    <message>
+        <source>&amp;Siguiente</source>
+        <translation>&amp;Next</translation>
+    </message>
+    <message>
+        <source>&amp;Corregir</source>
+        <translation>&amp;Check</translation>
+    </message>
+    <message>
+        <source>&amp;Visible</source>
+        <translation>&amp;Visible</translation>
+    </message>
+    <message>
+        <source>Línea continua gruesa: aristas que se ven (tecla V)</source>
+        <translation>Thick continuous line: edges that are seen (V key)</translation>
+    </message>
+    <message>
+        <source>&amp;Oculta</source>
+        <translation>&amp;Hidden</translation>
+    </message>
+    <message>
+        <source>Línea discontinua: aristas que no se ven (tecla O)</source>
+        <translation>Dashed line: edges that are not seen (O key)</translation>
+    </message>
+    <message>
+        <source>&amp;Borrar</source>
+        <translation>&amp;Erase</translation>
+    </message>
+    <message>
+        <source>Borra la línea que se pulse (tecla B)</source>
+        <translation>Erases the line that is clicked (B key)</translation>
+    </message>
+    <message>
+        <source>&amp;Deshacer</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Rehacer</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>D&amp;atos</source>
+        <translation>D&amp;etails</translation>
+    </message>
+    <message>
+        <source>Tu nombre y tu grupo para los resultados</source>
+        <translation>Your name and group for the results</translation>
+    </message>
+    <message>
+        <source>Corrección</source>
+        <translation>Marking</translation>
+    </message>
+    <message>
+        <source>Nivel %1</source>
+        <translation>Level %1</translation>
+    </message>
+    <message>
+        <source>¡Correcto! Todas las líneas están bien.</source>
+        <translation>Right! Every line is correct.</translation>
+    </message>
+    <message>
+        <source>Las líneas que faltaban se ven discontinuas, en azul, con el signo «?».</source>
+        <translation>The missing lines are shown dashed, in blue, with the sign “?”.</translation>
+    </message>
+    <message>
+        <source>Corrige el dibujo y pulsa «Corregir» otra vez.</source>
+        <translation>Correct the drawing and press “Check” again.</translation>
+    </message>
+</context>
+<context>
+    <name>Exercise</name>
+    <message>
+        <source>La vista que falta</source>
+        <translation>The missing view</translation>
+    </message>
+    <message>
+        <source>Las tres vistas</source>
+        <translation>The three views</translation>
+    </message>
+    <message>
+        <source>Las líneas que faltan</source>
+        <translation>The missing lines</translation>
+    </message>
+    <message>
+        <source>Dibuja %1 en su sitio (%2).</source>
+        <translation>Draw %1 in its place (%2).</translation>
+    </message>
+    <message>
+        <source>Dibuja el alzado, la planta y %1, cada una en su sitio (%2).</source>
+        <translation>Draw the front view, the top view and %1, each in its place (%2).</translation>
+    </message>
+    <message>
+        <source>Completa %1: le faltan líneas (%2).</source>
+        <translation>Complete %1: it lacks some lines (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseGrade</name>
+    <message>
+        <source>Falta una arista visible %1</source>
+        <translation>A visible edge is missing %1</translation>
+    </message>
+    <message>
+        <source>Falta una arista oculta %1</source>
+        <translation>A hidden edge is missing %1</translation>
+    </message>
+    <message>
+        <source>Esta línea sobra: no es ninguna arista %1</source>
+        <translation>This line is extra: it is no edge %1</translation>
+    </message>
+    <message>
+        <source>Esta arista se ve: va con línea continua</source>
+        <translation>This edge is seen: it takes a continuous line</translation>
+    </message>
+    <message>
+        <source>Esta arista no se ve: va con línea discontinua</source>
+        <translation>This edge is not seen: it takes a dashed line</translation>
+    </message>
+    <message>
+        <source>Has dibujado %1 en el sitio del %2: en el %3 va %4</source>
+        <translation>You drew %1 where the %2 puts it: in the %3 it goes %4</translation>
+    </message>
+    <message>
+        <source>Este recuadro queda vacío en el %1</source>
+        <translation>This box stays empty in the %1</translation>
+    </message>
+</context>
+<context>
+    <name>Placement</name>
+    <message>
+        <source>sistema europeo</source>
+        <translation>European system</translation>
+    </message>
+    <message>
+        <source>sistema americano</source>
+        <translation>American system</translation>
+    </message>
+    <message>
+        <source>encima del alzado</source>
+        <translation>above the front view</translation>
+    </message>
+    <message>
+        <source>a la izquierda del alzado</source>
+        <translation>to the left of the front view</translation>
+    </message>
+    <message>
+        <source>en el centro</source>
+        <translation>in the centre</translation>
+    </message>
+    <message>
+        <source>a la derecha del alzado</source>
+        <translation>to the right of the front view</translation>
+    </message>
+    <message>
+        <source>a la derecha del todo</source>
+        <translation>furthest to the right</translation>
+    </message>
+    <message>
+        <source>debajo del alzado</source>
+        <translation>below the front view</translation>
+    </message>
+</context>
+<context>
+    <name>TDatosBox</name>
+    <message>
+        <source>Datos del alumno</source>
+        <translation>Pupil details</translation>
+    </message>
+    <message>
+        <source>Introduce tus datos personales antes de enviar los resultados:</source>
+        <translation>Enter your personal details before sending the results:</translation>
+    </message>
+    <message>
+        <source>Prácticas de Revadiz Ivuvode</source>
+        <translation>Revadiz Ivuvode exercises</translation>
+    </message>
+    <message>
+        <source>Actividades de Educación Plástica y Visual</source>
+        <translation>Art and Design activities</translation>
+    </message>
+    <message>
+        <source>Nombre y apellidos:</source>
+        <translation>Full name:</translation>
+    </message>
+    <message>
+        <source>Curso y grupo:</source>
+        <translation>Year and class:</translation>
+    </message>
+    <message>
+        <source>Nombre y apellidos</source>
+        <translation>Full name</translation>
+    </message>
+    <message>
+        <source>Curso y grupo</source>
+        <translation>Year and class</translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>ViewName</name>
+    <message>
+        <source>el alzado</source>
+        <translation>the front view</translation>
+    </message>
+    <message>
+        <source>en el alzado</source>
+        <translation>in the front view</translation>
+    </message>
+    <message>
+        <source>la vista posterior</source>
+        <translation>the rear view</translation>
+    </message>
+    <message>
+        <source>en la vista posterior</source>
+        <translation>in the rear view</translation>
+    </message>
+    <message>
+        <source>la planta</source>
+        <translation>the top view</translation>
+    </message>
+    <message>
+        <source>en la planta</source>
+        <translation>in the top view</translation>
+    </message>
+    <message>
+        <source>la vista inferior</source>
+        <translation>the bottom view</translation>
+    </message>
+    <message>
+        <source>en la vista inferior</source>
+        <translation>in the bottom view</translation>
+    </message>
+    <message>
+        <source>el perfil izquierdo</source>
+        <translation>the left side view</translation>
+    </message>
+    <message>
+        <source>en el perfil izquierdo</source>
+        <translation>in the left side view</translation>
+    </message>
+    <message>
+        <source>el perfil derecho</source>
+        <translation>the right side view</translation>
+    </message>
+    <message>
+        <source>en el perfil derecho</source>
+        <translation>in the right side view</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,262 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="gl" sourcelanguage="es">
+<context>
+    <name>CroquisWindow</name>
+    <message>
+        <source>Croquis de Revadiz</source>
+        <translation>Croquis de Revadiz</translation>
+    </message>
+    <message>
+        <source>&amp;Siguiente</source>
+        <translation>&amp;Seguinte</translation>
+    </message>
+    <message>
+        <source>&amp;Corregir</source>
+        <translation>&amp;Corrixir</translation>
+    </message>
+    <message>
+        <source>&amp;Visible</source>
+        <translation>&amp;Visible</translation>
+    </message>
+    <message>
+        <source>Línea continua gruesa: aristas que se ven (tecla V)</source>
+        <translation>Liña continua grosa: arestas que se ven (tecla V)</translation>
+    </message>
+    <message>
+        <source>&amp;Oculta</source>
+        <translation>&amp;Oculta</translation>
+    </message>
+    <message>
+        <source>Línea discontinua: aristas que no se ven (tecla O)</source>
+        <translation>Liña descontinua: arestas que non se ven (tecla O)</translation>
+    </message>
+    <message>
+        <source>&amp;Borrar</source>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <source>Borra la línea que se pulse (tecla B)</source>
+        <translation>Borra a liña que se prema (tecla B)</translation>
+    </message>
+    <message>
+        <source>&amp;Deshacer</source>
+        <translation>&amp;Desfacer</translation>
+    </message>
+    <message>
+        <source>&amp;Rehacer</source>
+        <translation>&amp;Refacer</translation>
+    </message>
+    <message>
+        <source>D&amp;atos</source>
+        <translation>D&amp;atos</translation>
+    </message>
+    <message>
+        <source>Tu nombre y tu grupo para los resultados</source>
+        <translation>O teu nome e o teu grupo para os resultados</translation>
+    </message>
+    <message>
+        <source>Corrección</source>
+        <translation>Corrección</translation>
+    </message>
+    <message>
+        <source>Nivel %1</source>
+        <translation>Nivel %1</translation>
+    </message>
+    <message>
+        <source>¡Correcto! Todas las líneas están bien.</source>
+        <translation>Correcto! Todas as liñas están ben.</translation>
+    </message>
+    <message>
+        <source>Las líneas que faltaban se ven discontinuas, en azul, con el signo «?».</source>
+        <translation>As liñas que faltaban vense descontinuas, en azul, co signo «?».</translation>
+    </message>
+    <message>
+        <source>Corrige el dibujo y pulsa «Corregir» otra vez.</source>
+        <translation>Corrixe o debuxo e preme «Corrixir» outra vez.</translation>
+    </message>
+</context>
+<context>
+    <name>Exercise</name>
+    <message>
+        <source>La vista que falta</source>
+        <translation>A vista que falta</translation>
+    </message>
+    <message>
+        <source>Las tres vistas</source>
+        <translation>As tres vistas</translation>
+    </message>
+    <message>
+        <source>Las líneas que faltan</source>
+        <translation>As liñas que faltan</translation>
+    </message>
+    <message>
+        <source>Dibuja %1 en su sitio (%2).</source>
+        <translation>Debuxa %1 no seu sitio (%2).</translation>
+    </message>
+    <message>
+        <source>Dibuja el alzado, la planta y %1, cada una en su sitio (%2).</source>
+        <translation>Debuxa o alzado, a planta e %1, cada unha no seu sitio (%2).</translation>
+    </message>
+    <message>
+        <source>Completa %1: le faltan líneas (%2).</source>
+        <translation>Completa %1: fáltanlle liñas (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseGrade</name>
+    <message>
+        <source>Falta una arista visible %1</source>
+        <translation>Falta unha aresta visible %1</translation>
+    </message>
+    <message>
+        <source>Falta una arista oculta %1</source>
+        <translation>Falta unha aresta oculta %1</translation>
+    </message>
+    <message>
+        <source>Esta línea sobra: no es ninguna arista %1</source>
+        <translation>Esta liña sobra: non é ningunha aresta %1</translation>
+    </message>
+    <message>
+        <source>Esta arista se ve: va con línea continua</source>
+        <translation>Esta aresta vese: vai con liña continua</translation>
+    </message>
+    <message>
+        <source>Esta arista no se ve: va con línea discontinua</source>
+        <translation>Esta aresta non se ve: vai con liña descontinua</translation>
+    </message>
+    <message>
+        <source>Has dibujado %1 en el sitio del %2: en el %3 va %4</source>
+        <translation>Debuxaches %1 no sitio do %2: no %3 vai %4</translation>
+    </message>
+    <message>
+        <source>Este recuadro queda vacío en el %1</source>
+        <translation>Este recadro queda baleiro no %1</translation>
+    </message>
+</context>
+<context>
+    <name>Placement</name>
+    <message>
+        <source>sistema europeo</source>
+        <translation>sistema europeo</translation>
+    </message>
+    <message>
+        <source>sistema americano</source>
+        <translation>sistema americano</translation>
+    </message>
+    <message>
+        <source>encima del alzado</source>
+        <translation>enriba do alzado</translation>
+    </message>
+    <message>
+        <source>a la izquierda del alzado</source>
+        <translation>á esquerda do alzado</translation>
+    </message>
+    <message>
+        <source>en el centro</source>
+        <translation>no centro</translation>
+    </message>
+    <message>
+        <source>a la derecha del alzado</source>
+        <translation>á dereita do alzado</translation>
+    </message>
+    <message>
+        <source>a la derecha del todo</source>
+        <translation>á dereita de todo</translation>
+    </message>
+    <message>
+        <source>debajo del alzado</source>
+        <translation>debaixo do alzado</translation>
+    </message>
+</context>
+<context>
+    <name>TDatosBox</name>
+    <message>
+        <source>Datos del alumno</source>
+        <translation>Datos do alumno</translation>
+    </message>
+    <message>
+        <source>Introduce tus datos personales antes de enviar los resultados:</source>
+        <translation>Introduce os teus datos persoais antes de enviar os resultados:</translation>
+    </message>
+    <message>
+        <source>Prácticas de Revadiz Ivuvode</source>
+        <translation>Prácticas de Revadiz Ivuvode</translation>
+    </message>
+    <message>
+        <source>Actividades de Educación Plástica y Visual</source>
+        <translation>Actividades de Educación Plástica e Visual</translation>
+    </message>
+    <message>
+        <source>Nombre y apellidos:</source>
+        <translation>Nome e apelidos:</translation>
+    </message>
+    <message>
+        <source>Curso y grupo:</source>
+        <translation>Curso e grupo:</translation>
+    </message>
+    <message>
+        <source>Nombre y apellidos</source>
+        <translation>Nome e apelidos</translation>
+    </message>
+    <message>
+        <source>Curso y grupo</source>
+        <translation>Curso e grupo</translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <translation>Saír</translation>
+    </message>
+</context>
+<context>
+    <name>ViewName</name>
+    <message>
+        <source>el alzado</source>
+        <translation>o alzado</translation>
+    </message>
+    <message>
+        <source>en el alzado</source>
+        <translation>no alzado</translation>
+    </message>
+    <message>
+        <source>la vista posterior</source>
+        <translation>a vista posterior</translation>
+    </message>
+    <message>
+        <source>en la vista posterior</source>
+        <translation>na vista posterior</translation>
+    </message>
+    <message>
+        <source>la planta</source>
+        <translation>a planta</translation>
+    </message>
+    <message>
+        <source>en la planta</source>
+        <translation>na planta</translation>
+    </message>
+    <message>
+        <source>la vista inferior</source>
+        <translation>a vista inferior</translation>
+    </message>
+    <message>
+        <source>en la vista inferior</source>
+        <translation>na vista inferior</translation>
+    </message>
+    <message>
+        <source>el perfil izquierdo</source>
+        <translation>o perfil esquerdo</translation>
+    </message>
+    <message>
+        <source>en el perfil izquierdo</source>
+        <translation>no perfil esquerdo</translation>
+    </message>
+    <message>
+        <source>el perfil derecho</source>
+        <translation>o perfil dereito</translation>
+    </message>
+    <message>
+        <source>en el perfil derecho</source>
+        <translation>no perfil dereito</translation>
+    </message>
+</context>
+</TS>
