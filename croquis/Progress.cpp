@@ -13,9 +13,7 @@ Progress::Progress(std::vector<Model> models, std::function<int(int)> random)
     : models_(std::move(models)), random_(std::move(random)) {
     if (models_.empty())
         throw std::runtime_error("no hay modelos para los ejercicios");
-    level_ = std::min_element(models_.begin(), models_.end(), [](const Model& a, const Model& b) {
-                 return a.level < b.level;
-             })->level;
+    level_ = lowestLevel();
 }
 
 std::vector<Progress::Model> Progress::library(const QString& folder) {
@@ -32,6 +30,29 @@ std::vector<Progress::Model> Progress::library(const QString& folder) {
         }
     }
     return models;
+}
+
+void Progress::fixLevel(int level) {
+    level_ = level;
+    fixed_ = true;
+}
+
+bool Progress::keepOnly(const QStringList& names) {
+    std::vector<Model> kept;
+    std::copy_if(models_.begin(), models_.end(), std::back_inserter(kept),
+                 [&](const Model& m) { return names.contains(m.name); });
+    if (kept.empty())
+        return false;
+    models_ = std::move(kept);
+    if (!fixed_)
+        level_ = lowestLevel();
+    return true;
+}
+
+int Progress::lowestLevel() const {
+    return std::min_element(models_.begin(), models_.end(),
+                            [](const Model& a, const Model& b) { return a.level < b.level; })
+        ->level;
 }
 
 Exercise Progress::next() {
@@ -61,12 +82,14 @@ void Progress::record(bool right) {
         return;
     }
     kind_ = (kind_ + 1) % Exercise::Kinds;
-    if (++streak_ == 2) {
-        streak_ = 0;
-        const int top =
-            std::max_element(models_.begin(), models_.end(), [](const Model& a, const Model& b) {
-                return a.level < b.level;
-            })->level;
-        level_ = std::min(level_ + 1, top);
+    if (++streak_ < 2 || fixed_)
+        return;
+    streak_ = 0;
+    // The next level that has models; the highest one stays.
+    int above = level_;
+    for (const Model& m : models_) {
+        if (m.level > level_ && (above == level_ || m.level < above))
+            above = m.level;
     }
+    level_ = above;
 }

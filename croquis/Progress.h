@@ -3,6 +3,7 @@
 #include "Exercise.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -26,13 +27,21 @@ public:
     static std::vector<Model> library(const QString& folder);
 
     int level() const { return level_; }
+    // The teacher's choice: one level for good, the pupil's results notwithstanding.
+    void fixLevel(int level);
+    // The teacher's choice: these models only, by their names; false, and nothing changed, when
+    // none of them is among the models.
+    bool keepOnly(const QStringList& names);
     Exercise next();
     void record(bool right);
 
 private:
+    int lowestLevel() const;
+
     std::vector<Model> models_;
     std::function<int(int)> random_;
     int level_ = 1;
+    bool fixed_ = false;
     int streak_ = 0;
     int kind_ = 0;
     int exercises_ = 0;

@@ -4,17 +4,17 @@
 
 namespace {
 
-const QString DateFormat = QStringLiteral("yyyy-MM-ddTHH:mm:ss");
+const QString DrawingDateFormat = QStringLiteral("yyyy-MM-ddTHH:mm:ss");
 // More lines than any view of a model of 8 x 8 x 8 cells can have.
 constexpr int MostLines = 100000;
 
-QString field(QString text) {
+QString drawingField(QString text) {
     text.replace(QLatin1Char('\r'), QLatin1Char(' '));
     text.replace(QLatin1Char('\n'), QLatin1Char(' '));
     return ResultsRecord::quoted(text);
 }
 
-std::optional<int> number(const QString& text, int low, int high) {
+std::optional<int> boundedNumber(const QString& text, int low, int high) {
     bool ok = false;
     const int value = text.toInt(&ok);
     return ok && value >= low && value <= high ? std::optional<int>(value) : std::nullopt;
@@ -41,17 +41,17 @@ QString DrawingRecord::header() {
 }
 
 QString DrawingRecord::format(const DrawingRow& row) {
-    return QStringList{row.when.toString(DateFormat),
-                       field(row.pupil),
-                       field(row.group),
-                       field(row.kind),
-                       field(row.model),
-                       field(row.views),
-                       field(row.system),
+    return QStringList{row.when.toString(DrawingDateFormat),
+                       drawingField(row.pupil),
+                       drawingField(row.group),
+                       drawingField(row.kind),
+                       drawingField(row.model),
+                       drawingField(row.views),
+                       drawingField(row.system),
                        QString::number(row.linesRight),
                        QString::number(row.linesNeeded),
                        QString::number(row.tries),
-                       field(row.run)}
+                       drawingField(row.run)}
         .join(QLatin1Char(','));
 }
 
@@ -60,10 +60,10 @@ std::optional<DrawingRow> DrawingRecord::parse(QStringView line) {
     if (!fields || fields->size() != columns().size())
         return std::nullopt;
     DrawingRow row;
-    row.when = QDateTime::fromString(fields->at(0), DateFormat);
-    const auto needed = number(fields->at(8), 0, MostLines);
-    const auto right = number(fields->at(7), 0, needed.value_or(0));
-    const auto tries = number(fields->at(9), 1, 2);
+    row.when = QDateTime::fromString(fields->at(0), DrawingDateFormat);
+    const auto needed = boundedNumber(fields->at(8), 0, MostLines);
+    const auto right = boundedNumber(fields->at(7), 0, needed.value_or(0));
+    const auto tries = boundedNumber(fields->at(9), 1, 2);
     if (!row.when.isValid() || !needed || !right || !tries || !kinds().contains(fields->at(3)))
         return std::nullopt;
     row.pupil = fields->at(1);

@@ -2,6 +2,7 @@
 // --solucion or --corregir, the grader alone.
 #include "croquis/GraderCommand.h"
 #include "croquis/Progress.h"
+#include "croquis/SchoolChoice.h"
 #include "croquis/window/CroquisWindow.h"
 
 #include "model/DrawingRecord.h"
