@@ -62,8 +62,8 @@ void SketchBoard::setExercise(const Exercise* exercise) {
     marks_.clear();
     start_.reset();
     cursor_.reset();
-    if (exercise_ && !exercise_->drawable().empty())
-        cursor_ = Node{exercise_->drawable().front(), {0, 0}};
+    if (exercise_)
+        cursor_ = Node{exercise_->asked().front(), {0, 0}};
     layOut();
     update();
 }
