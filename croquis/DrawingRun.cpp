@@ -2,7 +2,10 @@
 
 #include "ViewName.h"
 
+#include "platform/SafeFile.h"
+
 #include <QDateTime>
+#include <QDir>
 #include <QUuid>
 
 DrawingRun::DrawingRun()
@@ -41,10 +44,23 @@ void DrawingRun::name(const QString& pupil, const QString& group) {
     }
 }
 
-void DrawingRun::write(const QString& path) {
-    QStringList lines;
+QStringList DrawingRun::lines() const {
+    QStringList result;
     for (const DrawingRow& row : rows_)
-        lines << DrawingRecord::format(row);
-    file_.setLines(lines);
+        result << DrawingRecord::format(row);
+    return result;
+}
+
+void DrawingRun::write(const QString& path) {
+    file_.setLines(lines());
     file_.write(path, DrawingRecord::header());
+}
+
+QString DrawingRun::writeForMail(const QString& folder) const {
+    QDir().mkpath(folder);
+    const QString path = QDir(folder).filePath(DrawingRecord::FileName);
+    const QString text =
+        (QStringList{DrawingRecord::header()} + lines()).join(QStringLiteral("\r\n"));
+    SafeFile::write(path, (text + QStringLiteral("\r\n")).toUtf8());
+    return path;
 }

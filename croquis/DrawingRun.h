@@ -24,8 +24,13 @@ public:
     // Puts the run's rows in the record at the path; raises AppError as RecordFile says, and
     // the rows are then written by the next write.
     void write(const QString& path);
+    // Puts this run's rows alone, under the record's header, into croquis.csv in the folder, for
+    // a mail; returns the file's path. Raises AppError when it cannot be written.
+    QString writeForMail(const QString& folder) const;
 
 private:
+    QStringList lines() const;
+
     QString run_;
     QString pupil_;
     QString group_;

@@ -75,6 +75,38 @@
         <source>Corrige el dibujo y pulsa «Corregir» otra vez.</source>
         <translation>Corregeix el dibuix i prem «Corregeix» una altra vegada.</translation>
     </message>
+    <message>
+        <source>&amp;Enviar</source>
+        <translation>&amp;Envia</translation>
+    </message>
+    <message>
+        <source>Prepara un correo al profesor con los resultados de los ejercicios</source>
+        <translation>Prepara un correu al professor amb els resultats dels exercicis</translation>
+    </message>
+    <message>
+        <source>Aún no hay ningún ejercicio corregido que enviar.</source>
+        <translation>Encara no hi ha cap exercici corregit per enviar.</translation>
+    </message>
+    <message>
+        <source>Resultados de Croquis de Revadiz: %1 / %2</source>
+        <translation>Resultats de Croquis de Revadiz: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Ejercicios de dibujo corregidos: %1.</source>
+        <translation>Exercicis de dibuix corregits: %1.</translation>
+    </message>
+    <message>
+        <source>El programa de correo tiene el mensaje con los resultados: revísalo y envíalo.</source>
+        <translation>El programa de correu té el missatge amb els resultats: revisa&apos;l i envia&apos;l.</translation>
+    </message>
+    <message>
+        <source>No se ha encontrado ningún programa de correo. Los resultados están en %1: entrégaselos a tu profesor.</source>
+        <translation>No s&apos;ha trobat cap programa de correu. Els resultats són a %1: lliura&apos;ls al teu professor.</translation>
+    </message>
+    <message>
+        <source>El programa de correo no ha podido preparar el mensaje. Los resultados están en %1.</source>
+        <translation>El programa de correu no ha pogut preparar el missatge. Els resultats són a %1.</translation>
+    </message>
 </context>
 <context>
     <name>Exercise</name>

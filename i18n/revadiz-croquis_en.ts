@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>D&amp;atos</source>
-        <translation>D&amp;etails</translation>
+        <translation>&amp;Details</translation>
     </message>
     <message>
         <source>Tu nombre y tu grupo para los resultados</source>
@@ -74,6 +74,38 @@
     <message>
         <source>Corrige el dibujo y pulsa «Corregir» otra vez.</source>
         <translation>Correct the drawing and press “Check” again.</translation>
+    </message>
+    <message>
+        <source>&amp;Enviar</source>
+        <translation>&amp;Send</translation>
+    </message>
+    <message>
+        <source>Prepara un correo al profesor con los resultados de los ejercicios</source>
+        <translation>Prepares a mail to the teacher with the exercises&apos; results</translation>
+    </message>
+    <message>
+        <source>Aún no hay ningún ejercicio corregido que enviar.</source>
+        <translation>There is no corrected exercise to send yet.</translation>
+    </message>
+    <message>
+        <source>Resultados de Croquis de Revadiz: %1 / %2</source>
+        <translation>Revadiz Sketches results: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Ejercicios de dibujo corregidos: %1.</source>
+        <translation>Drawing exercises corrected: %1.</translation>
+    </message>
+    <message>
+        <source>El programa de correo tiene el mensaje con los resultados: revísalo y envíalo.</source>
+        <translation>The mail program has the message with the results: check it and send it.</translation>
+    </message>
+    <message>
+        <source>No se ha encontrado ningún programa de correo. Los resultados están en %1: entrégaselos a tu profesor.</source>
+        <translation>No mail program was found. The results are in %1: hand them to your teacher.</translation>
+    </message>
+    <message>
+        <source>El programa de correo no ha podido preparar el mensaje. Los resultados están en %1.</source>
+        <translation>The mail program could not prepare the message. The results are in %1.</translation>
     </message>
 </context>
 <context>

@@ -75,6 +75,38 @@
         <source>Corrige el dibujo y pulsa «Corregir» otra vez.</source>
         <translation>Zuzendu marrazkia eta sakatu «Zuzendu» berriro.</translation>
     </message>
+    <message>
+        <source>&amp;Enviar</source>
+        <translation>&amp;Bidali</translation>
+    </message>
+    <message>
+        <source>Prepara un correo al profesor con los resultados de los ejercicios</source>
+        <translation>Irakaslearentzako mezu bat prestatzen du ariketen emaitzekin</translation>
+    </message>
+    <message>
+        <source>Aún no hay ningún ejercicio corregido que enviar.</source>
+        <translation>Oraindik ez dago bidaltzeko ariketa zuzendurik.</translation>
+    </message>
+    <message>
+        <source>Resultados de Croquis de Revadiz: %1 / %2</source>
+        <translation>Revadiz krokisen emaitzak: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Ejercicios de dibujo corregidos: %1.</source>
+        <translation>Zuzendutako marrazketa-ariketak: %1.</translation>
+    </message>
+    <message>
+        <source>El programa de correo tiene el mensaje con los resultados: revísalo y envíalo.</source>
+        <translation>Posta-programak emaitzak dituen mezua du: berrikusi eta bidali.</translation>
+    </message>
+    <message>
+        <source>No se ha encontrado ningún programa de correo. Los resultados están en %1: entrégaselos a tu profesor.</source>
+        <translation>Ez da posta-programarik aurkitu. Emaitzak hemen daude: %1; eman itzazu irakasleari.</translation>
+    </message>
+    <message>
+        <source>El programa de correo no ha podido preparar el mensaje. Los resultados están en %1.</source>
+        <translation>Posta-programak ezin izan du mezua prestatu. Emaitzak hemen daude: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Exercise</name>

@@ -75,6 +75,38 @@
         <source>Corrige el dibujo y pulsa «Corregir» otra vez.</source>
         <translation>Corrixe o debuxo e preme «Corrixir» outra vez.</translation>
     </message>
+    <message>
+        <source>&amp;Enviar</source>
+        <translation>&amp;Enviar</translation>
+    </message>
+    <message>
+        <source>Prepara un correo al profesor con los resultados de los ejercicios</source>
+        <translation>Prepara un correo ao profesor cos resultados dos exercicios</translation>
+    </message>
+    <message>
+        <source>Aún no hay ningún ejercicio corregido que enviar.</source>
+        <translation>Aínda non hai ningún exercicio corrixido que enviar.</translation>
+    </message>
+    <message>
+        <source>Resultados de Croquis de Revadiz: %1 / %2</source>
+        <translation>Resultados de Croquis de Revadiz: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Ejercicios de dibujo corregidos: %1.</source>
+        <translation>Exercicios de debuxo corrixidos: %1.</translation>
+    </message>
+    <message>
+        <source>El programa de correo tiene el mensaje con los resultados: revísalo y envíalo.</source>
+        <translation>O programa de correo ten a mensaxe cos resultados: revísaa e envíaa.</translation>
+    </message>
+    <message>
+        <source>No se ha encontrado ningún programa de correo. Los resultados están en %1: entrégaselos a tu profesor.</source>
+        <translation>Non se atopou ningún programa de correo. Os resultados están en %1: entrégallos ao teu profesor.</translation>
+    </message>
+    <message>
+        <source>El programa de correo no ha podido preparar el mensaje. Los resultados están en %1.</source>
+        <translation>O programa de correo non puido preparar a mensaxe. Os resultados están en %1.</translation>
+    </message>
 </context>
 <context>
     <name>Exercise</name>

@@ -5,7 +5,11 @@
 
 #include "dialogs/DatosAlumno.h"
 #include "model/BoardModel.h"
+#include "model/DrawingRecord.h"
+#include "model/Report.h"
+#include "model/SheetFiles.h"
 #include "platform/AppError.h"
+#include "platform/Mapi.h"
 #include "sheets/Mesh.h"
 #include "sheets/Picture.h"
 
@@ -51,6 +55,7 @@ CroquisWindow::CroquisWindow(std::unique_ptr<Progress> progress, const QString& 
     connect(ui_->redoButton, &QPushButton::clicked, ui_->sketch, &SketchBoard::redo);
     connect(ui_->correctButton, &QPushButton::clicked, this, &CroquisWindow::correct);
     connect(ui_->nextButton, &QPushButton::clicked, this, &CroquisWindow::nextExercise);
+    connect(ui_->sendButton, &QPushButton::clicked, this, &CroquisWindow::sendResults);
     connect(ui_->sketch, &SketchBoard::drawingChanged, this, [this] {
         ui_->sentenceList->clear();
         updateButtons();
@@ -132,6 +137,53 @@ void CroquisWindow::writeRecord() {
     try {
         run_.write(recordPath_);
         ui_->recordLabel->clear();
+    } catch (const AppError& error) {
+        ui_->recordLabel->setText(error.message());
+    }
+}
+
+void CroquisWindow::sendResults() {
+    if (run_.rows().isEmpty()) {
+        ui_->recordLabel->setText(tr("Aún no hay ningún ejercicio corregido que enviar."));
+        return;
+    }
+    try {
+        const QString path = run_.writeForMail(SheetFiles::outgoingFolder(run_.run()));
+        const QByteArray to = Report::Recipient.toUtf8();
+        const QByteArray subject = tr("Resultados de Croquis de Revadiz: %1 / %2")
+                                       .arg(pupil_.NombreAlumno, pupil_.CursoGrupo)
+                                       .toUtf8();
+        const QByteArray body =
+            tr("Ejercicios de dibujo corregidos: %1.").arg(run_.rows().size()).toUtf8();
+        const QByteArray file = path.toUtf8();
+        const QByteArray name = DrawingRecord::FileName.toUtf8();
+        Mapi::MapiRecipDesc recipient{0, Mapi::MAPI_TO, to.constData(), to.constData(), 0, nullptr};
+        Mapi::MapiFileDesc attachment{
+            0, 0, Mapi::NoPosition, file.constData(), name.constData(), nullptr};
+        const Mapi::MapiMessage message{0,
+                                        subject.constData(),
+                                        body.constData(),
+                                        nullptr,
+                                        nullptr,
+                                        nullptr,
+                                        0,
+                                        nullptr,
+                                        1,
+                                        &recipient,
+                                        1,
+                                        &attachment};
+        const Mapi::ULONG code = Mapi::sendMail(message, QString()).code;
+        ui_->recordLabel->setText(
+            code == Mapi::SUCCESS_SUCCESS
+                ? tr("El programa de correo tiene el mensaje con los resultados: revísalo y "
+                     "envíalo.")
+            : code == Mapi::MAPI_USER_ABORT
+                ? tr("No se ha encontrado ningún programa de correo. Los resultados están en %1: "
+                     "entrégaselos a tu profesor.")
+                      .arg(path)
+                : tr("El programa de correo no ha podido preparar el mensaje. Los resultados "
+                     "están en %1.")
+                      .arg(path));
     } catch (const AppError& error) {
         ui_->recordLabel->setText(error.message());
     }

@@ -43,6 +43,8 @@ signals:
 public slots:
     void nextExercise();
     void correct();
+    // Hands this run's rows to the mail program, addressed to the teacher.
+    void sendResults();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -9,6 +9,9 @@
 #include "model/DrawingRecord.h"
 #include "platform/Translations.h"
 
+#include "FakePrograms.h"
+
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -53,6 +56,7 @@ private slots:
     void pointerDrawsFromNodeToNode();
     void undoRedoAndEraser();
     void correctedDrawingGoesToTheRecordUnderThePupilsName();
+    void sendHandsThisRunsRowsToTheMailProgram();
     void speaksTheLanguagesOfTheOtherPrograms_data();
     void speaksTheLanguagesOfTheOtherPrograms();
 
@@ -222,6 +226,33 @@ void TestCroquisWindow::correctedDrawingGoesToTheRecordUnderThePupilsName() {
     QVERIFY(row);
     QCOMPARE(row->pupil, QStringLiteral("Ana Pérez"));
     QCOMPARE(row->group, QStringLiteral("2º B"));
+}
+
+void TestCroquisWindow::sendHandsThisRunsRowsToTheMailProgram() {
+    FakePrograms programs;
+    programs.addXdgEmail(0);
+    auto* send = window_->findChild<QPushButton*>("sendButton");
+    auto* said = window_->findChild<QLabel*>("recordLabel");
+    send->click();
+    QVERIFY(programs.recordedRuns().isEmpty()); // nothing corrected yet
+    QVERIFY(said->text().contains(QStringLiteral("ningún ejercicio")));
+    for (const QLine& line : kFront)
+        keyLine(line);
+    correct();
+    send->click();
+    const QList<QStringList> runs = programs.recordedRuns();
+    QCOMPARE(runs.size(), 1);
+    const QStringList& args = runs[0];
+    QCOMPARE(args.last(), QStringLiteral("mailto:profesor@example.org"));
+    const QString attached = args.value(args.indexOf("--attach") + 1);
+    QVERIFY2(attached.endsWith(QStringLiteral("/croquis.csv")), qPrintable(attached));
+    QFile file(attached);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList lines =
+        QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(DrawingRecord::parse(lines[1])->linesRight, 6);
+    QVERIFY2(said->text().contains(QStringLiteral("revísalo")), qPrintable(said->text()));
 }
 
 void TestCroquisWindow::speaksTheLanguagesOfTheOtherPrograms_data() {
