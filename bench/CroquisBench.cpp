@@ -72,6 +72,26 @@ void print(const char* what, const Figures& f) {
     std::printf("%-58s median %8.3f ms  fastest %8.3f ms\n", what, f.median, f.fastest);
 }
 
+// One frame of the window with the three views of the object drawn, and its "Corregir".
+void windowFigures(const SolidModel& model) {
+    const Exercise exercise(Exercise::Kind::ThreeViews, model, QStringLiteral("denso"),
+                            Placement::System::European, 0);
+    SketchBoard board;
+    board.resize(900, 640);
+    board.setExercise(&exercise);
+    for (Placement::Place place : exercise.asked())
+        for (const Stroke& s : exercise.solution(place).strokes())
+            board.addStroke(place, QPoint(int(s.a.x / Stroke::Unit), int(s.a.y / Stroke::Unit)),
+                            QPoint(int(s.b.x / Stroke::Unit), int(s.b.y / Stroke::Unit)));
+    QImage frame(board.size(), QImage::Format_ARGB32_Premultiplied);
+    print("one frame of the drawing window (dense object, three views)",
+          timed([&] { board.render(&frame); }));
+    print("\"Corregir\" on it (three views and the other places)", timed([&] {
+              volatile bool right = ExerciseGrade(exercise, board.withGiven()).correct();
+              (void)right;
+          }));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -120,21 +140,6 @@ int main(int argc, char** argv) {
                 "(%lld lines): median %.4f ms, against 1 ms\n",
                 static_cast<long long>(solutions[busiest].strokes().size()), worst);
 
-    const Exercise exercise(Exercise::Kind::ThreeViews, models.back(), QStringLiteral("denso"),
-                            Placement::System::European, 0);
-    SketchBoard board;
-    board.resize(900, 640);
-    board.setExercise(&exercise);
-    for (Placement::Place place : exercise.asked())
-        for (const Stroke& s : exercise.solution(place).strokes())
-            board.addStroke(place, QPoint(int(s.a.x / Stroke::Unit), int(s.a.y / Stroke::Unit)),
-                            QPoint(int(s.b.x / Stroke::Unit), int(s.b.y / Stroke::Unit)));
-    QImage frame(board.size(), QImage::Format_ARGB32_Premultiplied);
-    print("one frame of the drawing window (dense object, three views)",
-          timed([&] { board.render(&frame); }));
-    print("\"Corregir\" on it (three views and the other places)", timed([&] {
-              volatile bool right = ExerciseGrade(exercise, board.withGiven()).correct();
-              (void)right;
-          }));
+    windowFigures(models.back());
     return 0;
 }
