@@ -10,6 +10,7 @@
 #include "model/SheetFiles.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -151,7 +152,10 @@ int GraderCommand::run(const QStringList& arguments, std::FILE* out, std::FILE* 
 }
 
 QString GraderCommand::helpText() {
-    return QStringLiteral(
+    // In the user's language, as the other programs' help; the words of the format, the
+    // verdicts and the messages stay Spanish, as scripts read them.
+    return QCoreApplication::translate(
+               "GraderCommand",
                "Uso: revadiz-croquis [--segundo] --solucion MODELO VISTA\n"
                "     revadiz-croquis [--segundo] --corregir MODELO VISTA TRAZOS\n"
                "     revadiz-croquis\n"

@@ -167,6 +167,78 @@
     </message>
 </context>
 <context>
+    <name>GraderCommand</name>
+    <message>
+        <source>Uso: revadiz-croquis [--segundo] --solucion MODELO VISTA
+     revadiz-croquis [--segundo] --corregir MODELO VISTA TRAZOS
+     revadiz-croquis
+Croquis de Revadiz: el alumno dibuja las vistas de un objeto sobre una cuadrícula
+y el programa corrige cada línea, en el sistema europeo y en el americano. Sin
+opciones abre la ventana de ejercicios.
+
+  --solucion  escribe las líneas de la vista, una por línea:
+                x1 y1 x2 y2 visible|oculta
+              en celdas del modelo, con el origen en la esquina inferior izquierda
+              del recuadro de la vista tal como se dibuja en el papel (x hacia la
+              derecha, y hacia arriba); cada línea, entera de punta a punta, y lo
+              visible por encima de lo oculto
+  --corregir  lee el dibujo TRAZOS (&quot;-&quot;: la entrada estándar) en el mismo formato
+              (en cualquier orden y sentido, partido donde sea; se admiten líneas
+              en blanco y comentarios con &quot;#&quot;) y escribe &quot;correcto&quot; o
+              &quot;incorrecto&quot; y una línea por diferencia:
+                falta x1 y1 x2 y2 TIPO   una línea que no está dibujada
+                sobra x1 y1 x2 y2 TIPO   una línea que no va
+                tipo x1 y1 x2 y2 TIPO    dibujada con el otro tipo; TIPO es el suyo
+  --segundo   toma el segundo objeto de un modelo de dos
+  -h, --help     muestra esta ayuda y termina
+  -v, --version  muestra la versión y termina
+
+VISTA: alzado, planta, perfil-izquierdo (visto desde la izquierda),
+perfil-derecho, inferior o posterior.
+
+Estado de salida: 0 con cualquier veredicto; 2 si el modelo, la vista, una línea
+del dibujo o la orden no son válidos.
+
+El formato de los modelos se explica en la guía para el profesorado:
+  %1
+</source>
+        <translation>Ús: revadiz-croquis [--segundo] --solucion MODEL VISTA
+    revadiz-croquis [--segundo] --corregir MODEL VISTA TRAÇOS
+    revadiz-croquis
+Croquis de Revadiz: l&apos;alumne dibuixa les vistes d&apos;un objecte en una quadrícula
+i el programa corregeix cada línia, en el sistema europeu i en l&apos;americà.
+Sense opcions obre la finestra d&apos;exercicis.
+
+  --solucion  escriu les línies de la vista, una per línia:
+                x1 y1 x2 y2 visible|oculta
+              en cel·les del model, amb l&apos;origen a la cantonada inferior
+              esquerra del requadre de la vista tal com es dibuixa al paper
+              (x cap a la dreta, y cap amunt); cada línia, sencera de punta a
+              punta, i el que es veu per damunt del que no es veu
+  --corregir  llegeix el dibuix TRAÇOS (&quot;-&quot;: l&apos;entrada estàndard) en el mateix
+              format (en qualsevol ordre i sentit, partit on sigui; s&apos;admeten
+              línies en blanc i comentaris amb &quot;#&quot;) i escriu &quot;correcto&quot; o
+              &quot;incorrecto&quot; i una línia per diferència:
+                falta x1 y1 x2 y2 TIPO   una línia que no està dibuixada
+                sobra x1 y1 x2 y2 TIPO   una línia que no hi va
+                tipo x1 y1 x2 y2 TIPO    dibuixada amb l&apos;altre tipus; TIPO és el seu
+  --segundo   pren el segon objecte d&apos;un model de dos
+  -h, --help     mostra aquesta ajuda i surt
+  -v, --version  mostra la versió i surt
+
+VISTA: alzado (alçat), planta, perfil-izquierdo (vist des de l&apos;esquerra),
+perfil-derecho, inferior o posterior.
+
+Estat de sortida: 0 amb qualsevol veredicte; 2 si el model, la vista, una
+línia del dibuix o l&apos;ordre no són vàlids. Els veredictes i els missatges són
+en castellà.
+
+El format dels models s&apos;explica a la guia per al professorat:
+  %1
+</translation>
+    </message>
+</context>
+<context>
     <name>Placement</name>
     <message>
         <source>sistema europeo</source>
@@ -199,6 +271,23 @@
     <message>
         <source>debajo del alzado</source>
         <translation>sota l&apos;alçat</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramInfo</name>
+    <message>
+        <source>%1 (Revadiz Ivuvode) %2
+Copyright © 2026 los autores de Revadiz Ivuvode.
+Licencia GPLv3+: GNU GPL versión 3 o posterior &lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;.
+Es software libre: puede modificarlo y redistribuirlo.
+No tiene NINGUNA GARANTÍA, en la medida en que lo permita la ley.
+</source>
+        <translation>%1 (Revadiz Ivuvode) %2
+Copyright © 2026 els autors de Revadiz Ivuvode.
+Llicència GPLv3+: GNU GPL versió 3 o posterior &lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;.
+És programari lliure: podeu modificar-lo i redistribuir-lo.
+No té CAP GARANTIA, en la mesura que ho permeti la llei.
+</translation>
     </message>
 </context>
 <context>

@@ -167,6 +167,76 @@
     </message>
 </context>
 <context>
+    <name>GraderCommand</name>
+    <message>
+        <source>Uso: revadiz-croquis [--segundo] --solucion MODELO VISTA
+     revadiz-croquis [--segundo] --corregir MODELO VISTA TRAZOS
+     revadiz-croquis
+Croquis de Revadiz: el alumno dibuja las vistas de un objeto sobre una cuadrícula
+y el programa corrige cada línea, en el sistema europeo y en el americano. Sin
+opciones abre la ventana de ejercicios.
+
+  --solucion  escribe las líneas de la vista, una por línea:
+                x1 y1 x2 y2 visible|oculta
+              en celdas del modelo, con el origen en la esquina inferior izquierda
+              del recuadro de la vista tal como se dibuja en el papel (x hacia la
+              derecha, y hacia arriba); cada línea, entera de punta a punta, y lo
+              visible por encima de lo oculto
+  --corregir  lee el dibujo TRAZOS (&quot;-&quot;: la entrada estándar) en el mismo formato
+              (en cualquier orden y sentido, partido donde sea; se admiten líneas
+              en blanco y comentarios con &quot;#&quot;) y escribe &quot;correcto&quot; o
+              &quot;incorrecto&quot; y una línea por diferencia:
+                falta x1 y1 x2 y2 TIPO   una línea que no está dibujada
+                sobra x1 y1 x2 y2 TIPO   una línea que no va
+                tipo x1 y1 x2 y2 TIPO    dibujada con el otro tipo; TIPO es el suyo
+  --segundo   toma el segundo objeto de un modelo de dos
+  -h, --help     muestra esta ayuda y termina
+  -v, --version  muestra la versión y termina
+
+VISTA: alzado, planta, perfil-izquierdo (visto desde la izquierda),
+perfil-derecho, inferior o posterior.
+
+Estado de salida: 0 con cualquier veredicto; 2 si el modelo, la vista, una línea
+del dibujo o la orden no son válidos.
+
+El formato de los modelos se explica en la guía para el profesorado:
+  %1
+</source>
+        <translation>Usage: revadiz-croquis [--segundo] --solucion MODEL VIEW
+     revadiz-croquis [--segundo] --corregir MODEL VIEW STROKES
+     revadiz-croquis
+Revadiz Sketches: the pupil draws the views of an object on a grid and the
+program grades every line, in the European and in the American system. With
+no options it opens the exercise window.
+
+  --solucion  writes the lines of the view, one per line:
+                x1 y1 x2 y2 visible|oculta
+              in cells of the model, from the lower left corner of the view&apos;s
+              box as it is drawn on paper (x to the right, y up); each line
+              whole from end to end, and visible over hidden
+  --corregir  reads the drawing STROKES (&quot;-&quot;: standard input) in the same
+              format (in any order and direction, split anywhere; blank lines
+              and &quot;#&quot; comments allowed) and writes &quot;correcto&quot; or &quot;incorrecto&quot;
+              and one line per difference:
+                falta x1 y1 x2 y2 TIPO   a line that is not drawn
+                sobra x1 y1 x2 y2 TIPO   a line that does not belong
+                tipo x1 y1 x2 y2 TIPO    drawn with the other kind; TIPO is its own
+  --segundo   takes the second object of a model of two
+  -h, --help     display this help and exit
+  -v, --version  output version information and exit
+
+VIEW: alzado (front), planta (top), perfil-izquierdo (seen from the left),
+perfil-derecho (right), inferior (bottom) or posterior (rear).
+
+Exit status: 0 whatever the verdict; 2 when the model, the view, a line of
+the drawing or the command is not valid. Verdicts and messages are in Spanish.
+
+The format of the models is explained in the teachers&apos; guide:
+  %1
+</translation>
+    </message>
+</context>
+<context>
     <name>Placement</name>
     <message>
         <source>sistema europeo</source>
@@ -199,6 +269,23 @@
     <message>
         <source>debajo del alzado</source>
         <translation>below the front view</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramInfo</name>
+    <message>
+        <source>%1 (Revadiz Ivuvode) %2
+Copyright © 2026 los autores de Revadiz Ivuvode.
+Licencia GPLv3+: GNU GPL versión 3 o posterior &lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;.
+Es software libre: puede modificarlo y redistribuirlo.
+No tiene NINGUNA GARANTÍA, en la medida en que lo permita la ley.
+</source>
+        <translation>%1 (Revadiz Ivuvode) %2
+Copyright © 2026 the authors of Revadiz Ivuvode.
+Licence GPLv3+: GNU GPL version 3 or later &lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</translation>
     </message>
 </context>
 <context>

@@ -167,6 +167,78 @@
     </message>
 </context>
 <context>
+    <name>GraderCommand</name>
+    <message>
+        <source>Uso: revadiz-croquis [--segundo] --solucion MODELO VISTA
+     revadiz-croquis [--segundo] --corregir MODELO VISTA TRAZOS
+     revadiz-croquis
+Croquis de Revadiz: el alumno dibuja las vistas de un objeto sobre una cuadrícula
+y el programa corrige cada línea, en el sistema europeo y en el americano. Sin
+opciones abre la ventana de ejercicios.
+
+  --solucion  escribe las líneas de la vista, una por línea:
+                x1 y1 x2 y2 visible|oculta
+              en celdas del modelo, con el origen en la esquina inferior izquierda
+              del recuadro de la vista tal como se dibuja en el papel (x hacia la
+              derecha, y hacia arriba); cada línea, entera de punta a punta, y lo
+              visible por encima de lo oculto
+  --corregir  lee el dibujo TRAZOS (&quot;-&quot;: la entrada estándar) en el mismo formato
+              (en cualquier orden y sentido, partido donde sea; se admiten líneas
+              en blanco y comentarios con &quot;#&quot;) y escribe &quot;correcto&quot; o
+              &quot;incorrecto&quot; y una línea por diferencia:
+                falta x1 y1 x2 y2 TIPO   una línea que no está dibujada
+                sobra x1 y1 x2 y2 TIPO   una línea que no va
+                tipo x1 y1 x2 y2 TIPO    dibujada con el otro tipo; TIPO es el suyo
+  --segundo   toma el segundo objeto de un modelo de dos
+  -h, --help     muestra esta ayuda y termina
+  -v, --version  muestra la versión y termina
+
+VISTA: alzado, planta, perfil-izquierdo (visto desde la izquierda),
+perfil-derecho, inferior o posterior.
+
+Estado de salida: 0 con cualquier veredicto; 2 si el modelo, la vista, una línea
+del dibujo o la orden no son válidos.
+
+El formato de los modelos se explica en la guía para el profesorado:
+  %1
+</source>
+        <translation>Erabilera: revadiz-croquis [--segundo] --solucion EREDUA BISTA
+           revadiz-croquis [--segundo] --corregir EREDUA BISTA TRAZUAK
+           revadiz-croquis
+Revadiz krokisak: ikasleak objektu baten bistak sare batean marrazten ditu
+eta programak lerro bakoitza zuzentzen du, Europako sisteman eta Amerikakoan.
+Aukerarik gabe, ariketen leihoa irekitzen du.
+
+  --solucion  bistaren lerroak idazten ditu, bat lerro bakoitzeko:
+                x1 y1 x2 y2 visible|oculta
+              ereduaren gelaxketan, jatorria bistaren laukiaren beheko ezkerreko
+              izkinan dela, paperean marrazten den bezala (x eskuinera, y gora);
+              lerro bakoitza muturretik muturrera osorik, eta ikusgaia
+              ezkutuaren gainetik
+  --corregir  TRAZUAK marrazkia irakurtzen du (&quot;-&quot;: sarrera estandarra)
+              formatu berean (edozein ordenatan eta noranzkotan, edonon
+              zatituta; lerro hutsak eta &quot;#&quot; iruzkinak onartzen dira) eta
+              &quot;correcto&quot; edo &quot;incorrecto&quot; idazten du, eta lerro bat alde
+              bakoitzeko:
+                falta x1 y1 x2 y2 TIPO   marraztu gabeko lerro bat
+                sobra x1 y1 x2 y2 TIPO   soberan dagoen lerro bat
+                tipo x1 y1 x2 y2 TIPO    beste motarekin marraztua; TIPO berea da
+  --segundo   bi objektuko eredu baten bigarren objektua hartzen du
+  -h, --help     laguntza hau erakutsi eta irten
+  -v, --version  bertsioa erakutsi eta irten
+
+BISTA: alzado (altxaera), planta (oinplanoa), perfil-izquierdo (ezkerretik
+ikusia), perfil-derecho, inferior edo posterior.
+
+Irteera-egoera: 0 edozein epairekin; 2 eredua, bista, marrazkiaren lerro bat
+edo agindua baliozkoak ez direnean. Epaiak eta mezuak gaztelaniaz daude.
+
+Ereduen formatua irakasleentzako gidan azaltzen da:
+  %1
+</translation>
+    </message>
+</context>
+<context>
     <name>Placement</name>
     <message>
         <source>sistema europeo</source>
@@ -199,6 +271,23 @@
     <message>
         <source>debajo del alzado</source>
         <translation>altxaeraren azpian</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramInfo</name>
+    <message>
+        <source>%1 (Revadiz Ivuvode) %2
+Copyright © 2026 los autores de Revadiz Ivuvode.
+Licencia GPLv3+: GNU GPL versión 3 o posterior &lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;.
+Es software libre: puede modificarlo y redistribuirlo.
+No tiene NINGUNA GARANTÍA, en la medida en que lo permita la ley.
+</source>
+        <translation>%1 (Revadiz Ivuvode) %2
+Copyright © 2026 Revadiz Ivuvode-ren egileak.
+GPLv3+ lizentzia: GNU GPL 3. bertsioa edo berriagoa &lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;.
+Software librea da: aldatu eta birbanatu dezakezu.
+Ez du INOLAKO BERMERIK, legeak uzten duen neurrian.
+</translation>
     </message>
 </context>
 <context>

@@ -167,6 +167,78 @@
     </message>
 </context>
 <context>
+    <name>GraderCommand</name>
+    <message>
+        <source>Uso: revadiz-croquis [--segundo] --solucion MODELO VISTA
+     revadiz-croquis [--segundo] --corregir MODELO VISTA TRAZOS
+     revadiz-croquis
+Croquis de Revadiz: el alumno dibuja las vistas de un objeto sobre una cuadrícula
+y el programa corrige cada línea, en el sistema europeo y en el americano. Sin
+opciones abre la ventana de ejercicios.
+
+  --solucion  escribe las líneas de la vista, una por línea:
+                x1 y1 x2 y2 visible|oculta
+              en celdas del modelo, con el origen en la esquina inferior izquierda
+              del recuadro de la vista tal como se dibuja en el papel (x hacia la
+              derecha, y hacia arriba); cada línea, entera de punta a punta, y lo
+              visible por encima de lo oculto
+  --corregir  lee el dibujo TRAZOS (&quot;-&quot;: la entrada estándar) en el mismo formato
+              (en cualquier orden y sentido, partido donde sea; se admiten líneas
+              en blanco y comentarios con &quot;#&quot;) y escribe &quot;correcto&quot; o
+              &quot;incorrecto&quot; y una línea por diferencia:
+                falta x1 y1 x2 y2 TIPO   una línea que no está dibujada
+                sobra x1 y1 x2 y2 TIPO   una línea que no va
+                tipo x1 y1 x2 y2 TIPO    dibujada con el otro tipo; TIPO es el suyo
+  --segundo   toma el segundo objeto de un modelo de dos
+  -h, --help     muestra esta ayuda y termina
+  -v, --version  muestra la versión y termina
+
+VISTA: alzado, planta, perfil-izquierdo (visto desde la izquierda),
+perfil-derecho, inferior o posterior.
+
+Estado de salida: 0 con cualquier veredicto; 2 si el modelo, la vista, una línea
+del dibujo o la orden no son válidos.
+
+El formato de los modelos se explica en la guía para el profesorado:
+  %1
+</source>
+        <translation>Uso: revadiz-croquis [--segundo] --solucion MODELO VISTA
+     revadiz-croquis [--segundo] --corregir MODELO VISTA TRAZOS
+     revadiz-croquis
+Croquis de Revadiz: o alumno debuxa as vistas dun obxecto nunha cuadrícula e
+o programa corrixe cada liña, no sistema europeo e no americano. Sen opcións
+abre a xanela de exercicios.
+
+  --solucion  escribe as liñas da vista, unha por liña:
+                x1 y1 x2 y2 visible|oculta
+              en celas do modelo, coa orixe na esquina inferior esquerda do
+              recadro da vista tal como se debuxa no papel (x cara á dereita,
+              y cara arriba); cada liña, enteira de punta a punta, e o visible
+              por riba do oculto
+  --corregir  le o debuxo TRAZOS (&quot;-&quot;: a entrada estándar) no mesmo formato
+              (en calquera orde e sentido, partido onde sexa; admítense liñas
+              en branco e comentarios con &quot;#&quot;) e escribe &quot;correcto&quot; ou
+              &quot;incorrecto&quot; e unha liña por diferenza:
+                falta x1 y1 x2 y2 TIPO   unha liña que non está debuxada
+                sobra x1 y1 x2 y2 TIPO   unha liña que non vai
+                tipo x1 y1 x2 y2 TIPO    debuxada co outro tipo; TIPO é o seu
+  --segundo   colle o segundo obxecto dun modelo de dous
+  -h, --help     mostra esta axuda e remata
+  -v, --version  mostra a versión e remata
+
+VISTA: alzado, planta, perfil-izquierdo (visto desde a esquerda),
+perfil-derecho, inferior ou posterior.
+
+Estado de saída: 0 con calquera veredicto; 2 se o modelo, a vista, unha liña
+do debuxo ou a orde non son válidos. Os veredictos e as mensaxes van en
+castelán.
+
+O formato dos modelos explícase na guía para o profesorado:
+  %1
+</translation>
+    </message>
+</context>
+<context>
     <name>Placement</name>
     <message>
         <source>sistema europeo</source>
@@ -199,6 +271,23 @@
     <message>
         <source>debajo del alzado</source>
         <translation>debaixo do alzado</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramInfo</name>
+    <message>
+        <source>%1 (Revadiz Ivuvode) %2
+Copyright © 2026 los autores de Revadiz Ivuvode.
+Licencia GPLv3+: GNU GPL versión 3 o posterior &lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;.
+Es software libre: puede modificarlo y redistribuirlo.
+No tiene NINGUNA GARANTÍA, en la medida en que lo permita la ley.
+</source>
+        <translation>%1 (Revadiz Ivuvode) %2
+Copyright © 2026 os autores de Revadiz Ivuvode.
+Licenza GPLv3+: GNU GPL versión 3 ou posterior &lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;.
+É software libre: pode modificalo e redistribuílo.
+Non ten NINGUNHA GARANTÍA, na medida en que o permita a lei.
+</translation>
     </message>
 </context>
 <context>

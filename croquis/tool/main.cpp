@@ -36,6 +36,8 @@ int main(int argc, char** argv) {
         // Core only: it needs no display.
         const QCoreApplication core(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("revadiz-croquis"));
+        Translations::install(QLocale::system(), Translations::folder(),
+                              QStringLiteral("revadiz-croquis"));
         return GraderCommand::run(QCoreApplication::arguments());
     }
     QApplication app(argc, argv);

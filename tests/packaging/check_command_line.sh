@@ -32,7 +32,7 @@ for program in revadiz-ivuvode revadiz-sheet revadiz-notas revadiz-editor revadi
     done
 done
 # The first language of LANGUAGE that the programs speak: German has no catalogue, English has.
-for program in revadiz-ivuvode revadiz-sheet revadiz-notas revadiz-editor; do
+for program in revadiz-ivuvode revadiz-sheet revadiz-notas revadiz-editor revadiz-croquis; do
     expect "display this help and exit" env LANGUAGE=de:en "$bin/$program" --help
     expect "There is NO WARRANTY" env LANGUAGE=de:en "$bin/$program" --version
     expect "laguntza hau erakutsi eta irten" env LANGUAGE=eu "$bin/$program" --help
