@@ -7,6 +7,7 @@
 #include "model/BoardModel.h"
 #include "model/DrawingRecord.h"
 #include "model/Report.h"
+#include "model/SchoolSettings.h"
 #include "model/SheetFiles.h"
 #include "platform/AppError.h"
 #include "platform/Mapi.h"
@@ -133,6 +134,9 @@ void CroquisWindow::showGrade(const ExerciseGrade& grade, bool withSolution) {
 }
 
 void CroquisWindow::writeRecord() {
+    // Where the school keeps no history of results, the rows only go by mail.
+    if (!SchoolSettings::keepsRecord())
+        return;
     // A record that cannot be written now keeps its rows for the next write; the pupil goes on.
     try {
         run_.write(recordPath_);
@@ -149,7 +153,7 @@ void CroquisWindow::sendResults() {
     }
     try {
         const QString path = run_.writeForMail(SheetFiles::outgoingFolder(run_.run()));
-        const QByteArray to = Report::Recipient.toUtf8();
+        const QByteArray to = Report::recipient().toUtf8();
         const QByteArray subject = tr("Resultados de Croquis de Revadiz: %1 / %2")
                                        .arg(pupil_.NombreAlumno, pupil_.CursoGrupo)
                                        .toUtf8();

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -68,12 +69,15 @@ private:
     void correct() { window_->findChild<QPushButton*>("correctButton")->click(); }
 
     QTemporaryDir home_;
+    QTemporaryDir school_;
     std::unique_ptr<CroquisWindow> window_;
     QPoint cursor_;
 };
 
 void TestCroquisWindow::initTestCase() {
     qputenv("HOME", home_.path().toLocal8Bit());
+    // The school's settings of this test, none until a test writes them.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, school_.path());
 }
 
 void TestCroquisWindow::init() {
@@ -229,6 +233,14 @@ void TestCroquisWindow::correctedDrawingGoesToTheRecordUnderThePupilsName() {
 }
 
 void TestCroquisWindow::sendHandsThisRunsRowsToTheMailProgram() {
+    // A school that names its teacher and keeps no history of results on the machine.
+    QVERIFY(QDir().mkpath(school_.filePath("revadiz-ivuvode")));
+    const QString settings = school_.filePath("revadiz-ivuvode/escuela.conf");
+    QFile school(settings);
+    QVERIFY(school.open(QIODevice::WriteOnly));
+    school.write("[correo]\nprofesor=ana@centro.example\n[registro]\nguardar=no\n");
+    school.close();
+    QFile::remove(home_.filePath("croquis.csv"));
     FakePrograms programs;
     programs.addXdgEmail(0);
     auto* send = window_->findChild<QPushButton*>("sendButton");
@@ -243,7 +255,8 @@ void TestCroquisWindow::sendHandsThisRunsRowsToTheMailProgram() {
     const QList<QStringList> runs = programs.recordedRuns();
     QCOMPARE(runs.size(), 1);
     const QStringList& args = runs[0];
-    QCOMPARE(args.last(), QStringLiteral("mailto:profesor@example.org"));
+    QCOMPARE(args.last(), QStringLiteral("mailto:ana@centro.example"));
+    QVERIFY(!QFile::exists(home_.filePath("croquis.csv")));
     const QString attached = args.value(args.indexOf("--attach") + 1);
     QVERIFY2(attached.endsWith(QStringLiteral("/croquis.csv")), qPrintable(attached));
     QFile file(attached);
@@ -253,6 +266,7 @@ void TestCroquisWindow::sendHandsThisRunsRowsToTheMailProgram() {
     QCOMPARE(lines.size(), 2);
     QCOMPARE(DrawingRecord::parse(lines[1])->linesRight, 6);
     QVERIFY2(said->text().contains(QStringLiteral("revísalo")), qPrintable(said->text()));
+    QFile::remove(settings);
 }
 
 void TestCroquisWindow::speaksTheLanguagesOfTheOtherPrograms_data() {
