@@ -291,6 +291,17 @@ No té CAP GARANTIA, en la mesura que ho permeti la llei.
     </message>
 </context>
 <context>
+    <name>SketchBoard</name>
+    <message>
+        <source>Papel de dibujo</source>
+        <translation>Paper de dibuix</translation>
+    </message>
+    <message>
+        <source>Las flechas mueven el cursor por los nudos de la cuadrícula, Tab pasa al recuadro siguiente y Espacio empieza y termina una línea; la corrección de cada línea se lee en la lista de abajo.</source>
+        <translation>Les fletxes mouen el cursor pels nusos de la quadrícula, Tab passa al requadre següent i Espai comença i acaba una línia; la correcció de cada línia es llegeix a la llista de sota.</translation>
+    </message>
+</context>
+<context>
     <name>TDatosBox</name>
     <message>
         <source>Datos del alumno</source>

@@ -289,6 +289,17 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
 </context>
 <context>
+    <name>SketchBoard</name>
+    <message>
+        <source>Papel de dibujo</source>
+        <translation>Drawing paper</translation>
+    </message>
+    <message>
+        <source>Las flechas mueven el cursor por los nudos de la cuadrícula, Tab pasa al recuadro siguiente y Espacio empieza y termina una línea; la corrección de cada línea se lee en la lista de abajo.</source>
+        <translation>The arrows move the cursor over the grid&apos;s nodes, Tab goes to the next box and Space starts and ends a line; each line&apos;s marking is read in the list below.</translation>
+    </message>
+</context>
+<context>
     <name>TDatosBox</name>
     <message>
         <source>Datos del alumno</source>

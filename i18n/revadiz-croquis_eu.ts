@@ -291,6 +291,17 @@ Ez du INOLAKO BERMERIK, legeak uzten duen neurrian.
     </message>
 </context>
 <context>
+    <name>SketchBoard</name>
+    <message>
+        <source>Papel de dibujo</source>
+        <translation>Marrazketa-papera</translation>
+    </message>
+    <message>
+        <source>Las flechas mueven el cursor por los nudos de la cuadrícula, Tab pasa al recuadro siguiente y Espacio empieza y termina una línea; la corrección de cada línea se lee en la lista de abajo.</source>
+        <translation>Geziek kurtsorea sarearen korapiloetatik mugitzen dute, Tab-ek hurrengo laukira pasatzen du eta Zuriuneak lerro bat hasi eta amaitzen du; lerro bakoitzaren zuzenketa beheko zerrendan irakurtzen da.</translation>
+    </message>
+</context>
+<context>
     <name>TDatosBox</name>
     <message>
         <source>Datos del alumno</source>

@@ -291,6 +291,17 @@ Non ten NINGUNHA GARANTÍA, na medida en que o permita a lei.
     </message>
 </context>
 <context>
+    <name>SketchBoard</name>
+    <message>
+        <source>Papel de dibujo</source>
+        <translation>Papel de debuxo</translation>
+    </message>
+    <message>
+        <source>Las flechas mueven el cursor por los nudos de la cuadrícula, Tab pasa al recuadro siguiente y Espacio empieza y termina una línea; la corrección de cada línea se lee en la lista de abajo.</source>
+        <translation>As frechas moven o cursor polos nós da cuadrícula, Tab pasa ao recadro seguinte e Espazo empeza e remata unha liña; a corrección de cada liña lese na lista de abaixo.</translation>
+    </message>
+</context>
+<context>
     <name>TDatosBox</name>
     <message>
         <source>Datos del alumno</source>

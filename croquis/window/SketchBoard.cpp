@@ -46,6 +46,10 @@ SketchBoard::SketchBoard(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAccessibleName(tr("Papel de dibujo"));
+    setAccessibleDescription(tr("Las flechas mueven el cursor por los nudos de la cuadrícula, Tab "
+                                "pasa al recuadro siguiente y Espacio empieza y termina una línea; "
+                                "la corrección de cada línea se lee en la lista de abajo."));
 }
 
 SketchBoard::~SketchBoard() = default;
