@@ -62,15 +62,18 @@ int strayInk(const QImage& from, const QImage& in) {
     return stray;
 }
 
-// Lines whose kind the sheet's pixels along them deny, their end pixels aside: a visible line
-// is ink all along, a hidden one has gaps between its dashes.
+// Lines whose kind the sheet's pixels along them deny, a pixel at either end aside: a visible
+// line is ink all along, a hidden one has gaps between its dashes.
 int wrongKinds(const std::vector<Projector::Stretch>& stretches, const QImage& drawn) {
     int wrong = 0;
     for (const Projector::Stretch& s : stretches) {
-        const std::vector<QPoint> pixels = Drawing::pixelsAlong(QLineF(s.from, s.to));
+        const QLineF line(s.from, s.to);
         int gaps = 0;
-        for (std::size_t i = 1; i + 1 < pixels.size(); ++i)
-            gaps += isInk(drawn.pixel(pixels[i])) ? 0 : 1;
+        // Half a pixel at a time, so that no pixel along the line is missed.
+        for (double at = 1.5; at < line.length() - 1.5; at += 0.5) {
+            const QPointF p = line.pointAt(at / line.length());
+            gaps += isInk(drawn.pixel(int(std::floor(p.x())), int(std::floor(p.y())))) ? 0 : 1;
+        }
         wrong += (s.visible ? gaps > 0 : gaps == 0) ? 1 : 0;
     }
     return wrong;
