@@ -39,12 +39,34 @@ void sortTable(QList<PupilSummary>& rows, const QLocale& locale) {
 
 } // namespace
 
-std::optional<qint64> PupilSummary::percentage() const {
-    if (dealt <= 0)
+namespace {
+
+// A share in whole percent; nearbyint in the default rounding mode sends exact halves to the
+// even neighbour, as the board rounds.
+std::optional<qint64> wholePercent(qint64 part, qint64 whole) {
+    if (whole <= 0)
         return std::nullopt;
-    // nearbyint in the default rounding mode sends exact halves to the even neighbour.
     return static_cast<qint64>(
-        std::nearbyint(static_cast<long double>(right) * 100 / static_cast<long double>(dealt)));
+        std::nearbyint(static_cast<long double>(part) * 100 / static_cast<long double>(whole)));
+}
+
+} // namespace
+
+std::optional<qint64> PupilSummary::percentage() const {
+    return wholePercent(right, dealt);
+}
+
+std::optional<qint64> DrawingTotals::percentage() const {
+    return exercises == 0 ? std::nullopt : wholePercent(linesRight, linesNeeded);
+}
+
+QString DrawingTotals::text() const {
+    return exercises == 0 ? QString() : QStringLiteral("%1 de %2").arg(linesRight).arg(linesNeeded);
+}
+
+QStringList DrawingTotals::headings() {
+    return {QStringLiteral("Vista que falta"), QStringLiteral("Tres vistas"),
+            QStringLiteral("Líneas que faltan")};
 }
 
 QString PupilSummary::shownName() const {
@@ -70,6 +92,10 @@ QList<qsizetype> ClassBook::addRecord(const QList<QByteArrayView>& lines, int so
 
 void ClassBook::addReport(const QList<ReportBlock>& blocks, int source) {
     reports_.add(blocks, source);
+}
+
+QList<qsizetype> ClassBook::addDrawings(const QList<QByteArrayView>& lines) {
+    return drawings_.add(lines);
 }
 
 QList<PupilSummary> ClassBook::table(const QLocale& locale) const {
@@ -98,6 +124,13 @@ QList<PupilSummary> ClassBook::table(const QLocale& locale) const {
             summary.dealt += block.dealt;
         }
     }
+    for (const DrawingRows::Counted& counted : drawings_.rows()) {
+        const auto kind = std::size_t(DrawingRecord::kinds().indexOf(counted.row.kind));
+        DrawingTotals& totals = entry(pupils, counted.pupil).drawings.at(kind);
+        ++totals.exercises;
+        totals.linesRight += counted.row.linesRight;
+        totals.linesNeeded += counted.row.linesNeeded;
+    }
     QList<PupilSummary> table = pupils.values();
     sortTable(table, locale);
     return table;
@@ -125,4 +158,11 @@ ClassCensus ClassBook::census(const QList<PupilSummary>& table) {
     }
     census.groups = groups.size();
     return census;
+}
+
+bool ClassBook::hasDrawings(const QList<PupilSummary>& table) {
+    return std::any_of(table.begin(), table.end(), [](const PupilSummary& summary) {
+        return std::any_of(summary.drawings.begin(), summary.drawings.end(),
+                           [](const DrawingTotals& totals) { return totals.exercises > 0; });
+    });
 }

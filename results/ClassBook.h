@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Mistake.h"
+#include "results/DrawingRows.h"
 #include "results/PupilKey.h"
 #include "results/RecordRows.h"
 #include "results/ReportRuns.h"
@@ -11,9 +12,24 @@
 #include <QList>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
+
+// What a pupil's drawings of one kind of exercise came to: the exercises corrected, and over
+// them the lines drawn right of the lines their views needed.
+struct DrawingTotals {
+    qint64 exercises = 0;
+    qint64 linesRight = 0;
+    qint64 linesNeeded = 0;
+    // Lines right over lines needed, rounded as the board rounds; nothing before any exercise.
+    std::optional<qint64> percentage() const;
+    // "12 de 15", empty before any exercise.
+    QString text() const;
+    // The class table's headings, in the order of the kinds: "Vista que falta", ...
+    static QStringList headings();
+};
 
 // One line of the class table: everything counted for one pupil of one group, or for one
 // result that came without a name.
@@ -26,6 +42,8 @@ struct PupilSummary {
     qint64 dealt = 0;
     // Wrong squares by kind of mistake, in the order of Mistake; only the record tells them.
     std::array<qint64, Mistakes::Count> mistakes{};
+    // Drawing exercises by kind, in the order of DrawingRecord::kinds().
+    std::array<DrawingTotals, 3> drawings{};
 
     // Right views over dealt views, rounded as the board rounds; nothing before any deal.
     std::optional<qint64> percentage() const;
@@ -57,8 +75,11 @@ public:
     QList<qsizetype> addRecord(const QList<QByteArrayView>& lines, int source,
                                const std::optional<ReportBlock>& sentWith = {});
     void addReport(const QList<ReportBlock>& blocks, int source);
+    // A drawing record's lines, the header left out; gives the positions of lines that are no
+    // row, as addRecord does.
+    QList<qsizetype> addDrawings(const QList<QByteArrayView>& lines);
 
-    bool isEmpty() const { return rows_.isEmpty() && reports_.isEmpty(); }
+    bool isEmpty() const { return rows_.isEmpty() && reports_.isEmpty() && drawings_.isEmpty(); }
     // Sorted by group, then pupil, as the locale orders text, numbers by their value; results
     // without a name after the named pupils of their group.
     QList<PupilSummary> table(const QLocale& locale) const;
@@ -67,9 +88,12 @@ public:
 
     static std::array<qint64, Mistakes::Count> mistakeTotals(const QList<PupilSummary>& table);
     static ClassCensus census(const QList<PupilSummary>& table);
+    // Whether any line of the table has drawing results.
+    static bool hasDrawings(const QList<PupilSummary>& table);
 
 private:
     QList<ResultSource> sources_;
     RecordRows rows_;
     ReportRuns reports_;
+    DrawingRows drawings_;
 };

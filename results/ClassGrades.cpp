@@ -23,6 +23,11 @@ ClassGrades ClassGrades::of(const ClassList& list, const QList<PupilSummary>& ta
         total.dealt += line.dealt;
         for (std::size_t kind = 0; kind < total.mistakes.size(); ++kind)
             total.mistakes[kind] += line.mistakes[kind];
+        for (std::size_t kind = 0; kind < total.drawings.size(); ++kind) {
+            total.drawings[kind].exercises += line.drawings[kind].exercises;
+            total.drawings[kind].linesRight += line.drawings[kind].linesRight;
+            total.drawings[kind].linesNeeded += line.drawings[kind].linesNeeded;
+        }
     }
     for (qsizetype i = 0; i < list.pupils().size(); ++i) {
         if (totals.contains(i))

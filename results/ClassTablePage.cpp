@@ -29,7 +29,15 @@ QString nameCell(const QString& name, const QString& missing) {
     return name.isEmpty() ? cell(missing, QStringLiteral("sin")) : cell(name.toHtmlEscaped());
 }
 
-QString row(const PupilSummary& pupil) {
+QString drawingCells(const PupilSummary& pupil) {
+    QString cells;
+    for (const DrawingTotals& totals : pupil.drawings)
+        cells += totals.exercises == 0 ? cell(QStringLiteral("—"), QStringLiteral("sin"))
+                                       : cell(totals.text(), QStringLiteral("n"));
+    return cells;
+}
+
+QString row(const PupilSummary& pupil, bool drawings) {
     const auto share = pupil.percentage();
     const auto mistake = pupil.commonMistake();
     const QString number = QStringLiteral("n");
@@ -40,7 +48,7 @@ QString row(const PupilSummary& pupil) {
            cell(share ? QStringLiteral("%1 %").arg(*share) : QStringLiteral("—"), number) +
            (mistake ? cell(Mistakes::label(*mistake).toHtmlEscaped())
                     : cell(QStringLiteral("—"), QStringLiteral("sin"))) +
-           QStringLiteral("</tr>\n");
+           (drawings ? drawingCells(pupil) : QString()) + QStringLiteral("</tr>\n");
 }
 
 } // namespace
@@ -67,10 +75,14 @@ QByteArray ClassTablePage::html(const QList<PupilSummary>& table) {
                        .arg(Style);
     page += QStringLiteral("<p>%1.</p>\n").arg(summary(ClassBook::census(table)).toHtmlEscaped());
     page += QStringLiteral("<table>\n<thead><tr><th>Grupo</th><th>Alumno</th><th>Hojas</th>"
-                           "<th>Vistas bien</th><th>Porcentaje</th><th>Fallo más frecuente</th>"
-                           "</tr></thead>\n<tbody>\n");
+                           "<th>Vistas bien</th><th>Porcentaje</th><th>Fallo más frecuente</th>");
+    // The drawing program's columns, lines right of lines needed, where there are drawings.
+    const bool drawings = ClassBook::hasDrawings(table);
+    for (const QString& heading : drawings ? DrawingTotals::headings() : QStringList())
+        page += QStringLiteral("<th>%1: líneas bien</th>").arg(heading);
+    page += QStringLiteral("</tr></thead>\n<tbody>\n");
     for (const PupilSummary& pupil : table)
-        page += row(pupil);
+        page += row(pupil, drawings);
     page += QStringLiteral("</tbody>\n</table>\n<h2>Fallos por tipo</h2>\n"
                            "<p>Cuadros mal colocados en todas las hojas corregidas. Los informes "
                            "antiguos (result.txt) solo dan la puntuación y no cuentan aquí.</p>\n");

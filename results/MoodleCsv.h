@@ -13,6 +13,9 @@
 namespace MoodleCsv {
 
 QString gradeColumn();
+// The grade item of a kind of drawing exercise ("Croquis de Revadiz: Tres vistas"): the share of
+// lines drawn right, a column only where the table has drawings.
+QString drawingColumn(const QString& kind);
 QByteArray format(const ClassList& list, const ClassGrades& grades);
 
 } // namespace MoodleCsv

@@ -1,5 +1,6 @@
 #include "results/ResultsCollector.h"
 
+#include "model/DrawingRecord.h"
 #include "model/ResultsRecord.h"
 #include "results/ClassBook.h"
 #include "results/ReportText.h"
@@ -37,6 +38,13 @@ QByteArray firstLine(const QByteArray& bytes) {
 bool isRecordHeader(const QByteArray& line) {
     static const QByteArray start =
         ResultsRecord::columns().mid(0, 4).join(QLatin1Char(',')).toLatin1() + ',';
+    return line.startsWith(start);
+}
+
+// The drawing program's record, by its first columns too.
+bool isDrawingHeader(const QByteArray& line) {
+    static const QByteArray start =
+        DrawingRecord::columns().mid(0, 4).join(QLatin1Char(',')).toLatin1() + ',';
     return line.startsWith(start);
 }
 
@@ -128,7 +136,8 @@ void ResultsCollector::readFile(const QString& path) {
     const QByteArray head = file.peek(HeadBytes);
     if (head.startsWith("From "))
         readMail(path, MailReader::Format::Mbox);
-    else if (isRecordHeader(firstLine(head)) || isReportStart(head))
+    else if (isRecordHeader(firstLine(head)) || isDrawingHeader(firstLine(head)) ||
+             isReportStart(head))
         readLoose(path, file);
     else
         readMail(path, MailReader::Format::Message);
@@ -146,6 +155,8 @@ void ResultsCollector::readLoose(const QString& path, QFile& file) {
     const int source = book_.addSource({path, info.fileName(), info.lastModified(), {}});
     if (isRecordHeader(firstLine(text)))
         readRecord(path, text, source, std::nullopt);
+    else if (isDrawingHeader(firstLine(text)))
+        readDrawings(path, text);
     else if (const auto reading = readReport(path, text))
         countReport(path, *reading, source);
 }
@@ -156,7 +167,8 @@ void ResultsCollector::readMail(const QString& path, MailReader::Format format) 
     QList<MailMessage> without;
     bool found = false;
     const auto outcome = MailReader::read(
-        path, format, {ResultsRecord::FileName, ReportFileName}, [&](const MailMessage& message) {
+        path, format, {ResultsRecord::FileName, ReportFileName, DrawingRecord::FileName},
+        [&](const MailMessage& message) {
             const QString number = QStringLiteral(", correo %1").arg(message.number);
             const bool carried =
                 readMessage(mbox ? path + number : path, mbox ? name + number : name, message);
@@ -219,6 +231,10 @@ void ResultsCollector::readAttachments(const QString& where, const ResultSource&
     std::optional<ReportBlock> sentWith;
     if (!reports.isEmpty() && !reports.last().second.blocks.isEmpty())
         sentWith = reports.last().second.blocks.last();
+    // The drawing program's record goes beside either; it holds nothing the others hold.
+    for (const MailAttachment& attachment : attachments)
+        if (attachment.fileName.compare(DrawingRecord::FileName, Qt::CaseInsensitive) == 0)
+            readDrawings(named(attachment), utf8(attachment));
     bool recorded = false;
     for (const MailAttachment& attachment : attachments)
         if (attachment.fileName.compare(ResultsRecord::FileName, Qt::CaseInsensitive) == 0)
@@ -226,6 +242,21 @@ void ResultsCollector::readAttachments(const QString& where, const ResultSource&
     if (!recorded)
         for (const auto& [name, reading] : std::as_const(reports))
             countReport(name, reading, id);
+}
+
+void ResultsCollector::readDrawings(const QString& where, const QByteArray& utf8) {
+    const QList<QByteArrayView> all = lines(utf8);
+    const auto header = std::find_if(all.begin(), all.end(),
+                                     [](QByteArrayView line) { return !line.trimmed().isEmpty(); });
+    if (header == all.end() || !isDrawingHeader(firstLine(header->toByteArray()))) {
+        warn_(QStringLiteral("%1: no es un registro de croquis").arg(where));
+        return;
+    }
+    const qsizetype first = header - all.begin() + 1;
+    QList<int> bad;
+    for (const qsizetype line : book_.addDrawings(all.mid(first)))
+        bad << static_cast<int>(first + line + 1);
+    warnBadLines(where, bad, QStringLiteral("no es una fila del registro de croquis"));
 }
 
 bool ResultsCollector::readRecord(const QString& where, const QByteArray& utf8, int source,

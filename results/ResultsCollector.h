@@ -56,6 +56,8 @@ private:
     std::optional<ReportText::Reading> readReport(const QString& where, const QByteArray& utf8);
     void countReport(const QString& where, const ReportText::Reading& reading, int source);
     void warnMailsWithout(const QString& path, const QList<MailMessage>& mails, bool anyResult);
+    // The drawing program's record, counted beside the others.
+    void readDrawings(const QString& where, const QByteArray& utf8);
     void warnBadLines(const QString& where, const QList<int>& lines, const QString& what);
 
     ClassBook& book_;

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh xvfb xauth
 scripts/build.sh
 cmake --build build --target revadiz-bench revadiz-notas-bench revadiz-mesh-bench \
-    revadiz-editor-bench
+    revadiz-editor-bench revadiz-croquis-bench
 probe=()
 if [ -f ../shared/perf/qtbase-probe/CMakeLists.txt ]; then
     [ -f build/probe/build.ninja ] || cmake -S ../shared/perf/qtbase-probe -B build/probe -G Ninja \
@@ -22,3 +22,4 @@ QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" \
 build/bench/revadiz-notas-bench
 build/bench/revadiz-mesh-bench
 QT_QPA_PLATFORM=offscreen build/bench/revadiz-editor-bench
+QT_QPA_PLATFORM=offscreen build/bench/revadiz-croquis-bench

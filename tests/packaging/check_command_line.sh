@@ -21,7 +21,7 @@ expect() {
     fi
 }
 
-for program in revadiz-ivuvode revadiz-sheet revadiz-notas revadiz-editor; do
+for program in revadiz-ivuvode revadiz-sheet revadiz-notas revadiz-editor revadiz-croquis; do
     for option in --help -h; do
         expect "muestra esta ayuda y termina" "$bin/$program" "$option"
         expect "$guide" "$bin/$program" "$option"
@@ -32,7 +32,7 @@ for program in revadiz-ivuvode revadiz-sheet revadiz-notas revadiz-editor; do
     done
 done
 # The first language of LANGUAGE that the programs speak: German has no catalogue, English has.
-for program in revadiz-ivuvode revadiz-sheet revadiz-notas revadiz-editor; do
+for program in revadiz-ivuvode revadiz-sheet revadiz-notas revadiz-editor revadiz-croquis; do
     expect "display this help and exit" env LANGUAGE=de:en "$bin/$program" --help
     expect "There is NO WARRANTY" env LANGUAGE=de:en "$bin/$program" --version
     expect "laguntza hau erakutsi eta irten" env LANGUAGE=eu "$bin/$program" --help
@@ -47,6 +47,7 @@ out=$(env LANGUAGE=de:en "$bin/revadiz-sheet" "$model" "$model.hojas" 2>&1) && r
 expect "Hojas de ejercicios: $library" "$bin/revadiz-ivuvode" --help
 expect "Uso: revadiz-ivuvode [OPCIÓN] [HOJA.bmp]" "$bin/revadiz-ivuvode" --help
 expect "Uso: revadiz-editor" "$bin/revadiz-editor" --help
+expect "Uso: revadiz-croquis" "$bin/revadiz-croquis" --help
 # The school's settings are named where an administrator looks first.
 for program in revadiz-ivuvode revadiz-editor; do
     expect "revadiz-ivuvode/escuela.conf" env XDG_CONFIG_DIRS=/etc/xdg "$bin/$program" --help

@@ -24,7 +24,7 @@ png_size() {
 }
 
 prefix=$work/first
-for program in revadiz-ivuvode revadiz-sheet revadiz-notas revadiz-editor; do
+for program in revadiz-ivuvode revadiz-sheet revadiz-notas revadiz-editor revadiz-croquis; do
     [ -x "$prefix/bin/$program" ] || { echo "missing or not executable: bin/$program"; missing=1; }
     need "share/man/man1/$program.1.gz"
     for language in ca gl eu en; do
@@ -33,6 +33,7 @@ for program in revadiz-ivuvode revadiz-sheet revadiz-notas revadiz-editor; do
 done
 need "share/applications/$id.desktop"
 need "share/applications/$editor.desktop"
+need "share/applications/${id%.ivuvode}.croquis.desktop"
 need "share/metainfo/$id.metainfo.xml"
 need "share/metainfo/$editor.metainfo.xml"
 need "share/icons/hicolor/scalable/apps/$id.svg"
