@@ -11,8 +11,8 @@
 
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolTip>
-#include <QtTest>
 
 using namespace BoardProbes;
 

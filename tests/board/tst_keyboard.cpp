@@ -4,8 +4,9 @@
 #include "FakePrograms.h"
 
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 // The desktop's usual keys beside the captions' Alt keys, which two pairs of captions share.
 class TestKeyboard : public QObject {

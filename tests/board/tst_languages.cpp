@@ -10,7 +10,7 @@
 
 #include <QMessageBox>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 // The program and Qt's own dialogs speak the locale's language, installed as the program body
 // installs it; the results report and the fixed error texts stay as they are.

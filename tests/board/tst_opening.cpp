@@ -8,13 +8,15 @@
 #include "BoardFixture.h"
 #include "PipeWatchdog.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
+#include <QtEndian>
 
 #include <sys/stat.h>
 

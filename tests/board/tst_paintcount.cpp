@@ -4,7 +4,7 @@
 
 #include "BoardFixture.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 // What the school's settings change on the pupil's board: where "Enviar" sends the report, and
 // whether corrections are kept in the history resultados.csv.

@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPainter>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -2,7 +2,8 @@
 
 #include "ScriptedRandom.h"
 
-#include <QtTest>
+#include <QTest>
+#include <QTimer>
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "croquis/StrokeText.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <cstdio>
 

@@ -7,7 +7,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "sheets/SolidModel.h"
 
-#include <QtTest>
+#include <QTest>
 
 using Cell = SolidModel::Cell;
 

@@ -2,7 +2,7 @@
 #include "SeededRandom.h"
 #include "model/BoardModel.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "model/Diagnosis.h"
 #include "model/Squares.h"
 
-#include <QtTest>
+#include <QTest>
 
 using Squares::Cross;
 using Squares::View;

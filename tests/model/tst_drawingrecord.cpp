@@ -1,7 +1,7 @@
 // The drawing program's results record: rows written and read back, and lines that are none.
 #include "model/DrawingRecord.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestDrawingRecord : public QObject {
     Q_OBJECT

@@ -3,7 +3,7 @@
 #include "model/Report.h"
 #include "model/SheetFiles.h"
 
-#include <QtTest>
+#include <QTest>
 
 // The exercise rules that the main window only displays: what a dealt sheet and a correction
 // do to the score, the report block, and the names of a sheet's files.

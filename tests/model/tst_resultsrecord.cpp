@@ -1,6 +1,6 @@
 #include "model/ResultsRecord.h"
 
-#include <QtTest>
+#include <QTest>
 
 // The results record is read back by the teachers' tool from whatever the mail clients kept:
 // every row written must come back whole, and lines that are not rows must be refused.

@@ -1,6 +1,6 @@
 #include "model/SquareNavigation.h"
 
-#include <QtTest>
+#include <QTest>
 
 using Step = SquareNavigation::Step;
 

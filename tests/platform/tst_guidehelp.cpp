@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QWidget>
-#include <QtTest>
+#include <QTest>
 
 // The help entries open the guide's web page in the browser, and say so when they cannot.
 class TestGuideHelp : public QObject {

@@ -7,7 +7,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 // Without xdg-email the mail facility is absent for the whole process; this program starts
 // with none on PATH, as a machine without the desktop's mail helper would.

@@ -6,8 +6,8 @@
 #include "platform/Windows1252.h"
 
 #include <QBuffer>
+#include <QTest>
 #include <QtEndian>
-#include <QtTest>
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QDirIterator>
 #include <QLockFile>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <optional>
 

@@ -4,7 +4,7 @@
 #include <QFileDialog>
 #include <QListView>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 // Folders of sheets in a file dialog's side bar under their own names, which the dialog keeps as
 // it learns about the folders.

@@ -1,6 +1,6 @@
 #include "platform/WindowPlacement.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestWindowPlacement : public QObject {
     Q_OBJECT

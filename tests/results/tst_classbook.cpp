@@ -7,8 +7,8 @@
 
 #include "MailFixture.h"
 
+#include <QTest>
 #include <QXmlStreamReader>
-#include <QtTest>
 
 // The mark book's rules (what counts once, how runs of result.txt add up, the order of the
 // table) and what it writes: the spreadsheet file and the web page with its chart.

@@ -14,7 +14,7 @@
 #include "MailFixture.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "MailFixture.h"
 
-#include <QtTest>
+#include <QTest>
 
 // Counting each run once, whatever brought it: sets of inputs (rows of results records, copies
 // of result.txt, both in one mail; mailed with a date and a Message-ID, or loose) and the class

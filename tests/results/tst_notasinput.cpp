@@ -7,7 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 // What the teacher received, as mail clients keep it, to the rows of the class table: every
 // kind of input, each result counted once, and every file that cannot be read named in a warning

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 // revadiz-notas as the teacher runs it: what it writes, where, and its exit codes.
 class TestNotasTool : public QObject {

@@ -6,7 +6,7 @@
 #include "sheets/meshgen/MeshWriter.h"
 #include "sheets/meshgen/Solids.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <cstring>

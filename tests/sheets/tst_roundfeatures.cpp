@@ -7,7 +7,7 @@
 #include "sheets/meshgen/SoupBuilder.h"
 #include "sheets/meshgen/TurnedPart.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <functional>

@@ -5,7 +5,7 @@
 #include "sheets/SheetMaker.h"
 #include "sheets/SolidModel.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <cmath>

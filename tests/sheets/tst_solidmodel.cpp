@@ -1,7 +1,7 @@
 #include "sheets/ModelError.h"
 #include "sheets/SolidModel.h"
 
-#include <QtTest>
+#include <QTest>
 
 using Line = SolidModel::Line;
 

@@ -2,7 +2,7 @@
 #include "sheets/SurfaceCheck.h"
 #include "sheets/meshgen/Solids.h"
 
-#include <QtTest>
+#include <QTest>
 
 using Soup = SurfaceCheck::Soup;
 Q_DECLARE_METATYPE(Soup)
