@@ -11,8 +11,8 @@ cmake --build build --target revadiz-bench revadiz-notas-bench revadiz-mesh-benc
     revadiz-editor-bench revadiz-croquis-bench
 probe=()
 if [ -f ../shared/perf/qtbase-probe/CMakeLists.txt ]; then
-    [ -f build/probe/build.ninja ] || cmake -S ../shared/perf/qtbase-probe -B build/probe -G Ninja \
-        -DCMAKE_BUILD_TYPE=Release
+    cmake -S ../shared/perf/qtbase-probe -B build/probe -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        >/dev/null
     cmake --build build/probe
     probe=(--probe build/probe/qtbase-probe)
 fi

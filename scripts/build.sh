@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Configures (once) and builds everything into build/.
+# Configures build/ from the gcc preset (CMakePresets.json) and builds everything there. The
+# configure step runs every time, so that a changed preset or option reaches a folder configured
+# before; it is quick when nothing changed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-[ -f build/build.ninja ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DREVADIZ_WERROR=ON
-cmake --build build
+cmake --preset gcc >/dev/null
+cmake --build --preset gcc

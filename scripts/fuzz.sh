@@ -3,10 +3,9 @@
 #   scripts/fuzz.sh [SECONDS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh clang libclang-rt-14-dev
-[ -f build-fuzz/build.ninja ] || CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DREVADIZ_FUZZ=ON \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build-fuzz
+scripts/setup.sh
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz
 corpus=build-fuzz/corpus
 mkdir -p "$corpus"
 cp -n tests/fuzz/seeds/* "$corpus"/
