@@ -1,37 +1,12 @@
 #pragma once
 
+#include "Vec3.h"
+
 #include <array>
 #include <cstdint>
 #include <vector>
 
 class SolidModel;
-
-struct Vec3 {
-    double x = 0;
-    double y = 0;
-    double z = 0;
-};
-
-inline double dot(const Vec3& a, const Vec3& b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-
-inline Vec3 minus(const Vec3& a, const Vec3& b) {
-    return {a.x - b.x, a.y - b.y, a.z - b.z};
-}
-
-inline Vec3 cross(const Vec3& a, const Vec3& b) {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-
-// A point on the half-unit lattice: coordinates are twice the model's.
-struct LatticePoint {
-    int x = 0;
-    int y = 0;
-    int z = 0;
-    friend bool operator==(const LatticePoint&, const LatticePoint&) = default;
-    friend auto operator<=>(const LatticePoint&, const LatticePoint&) = default;
-};
 
 // The outer surface of an object as triangles, in model units from (0, 0, 0) to size(), and the
 // edges a drawing shows: creases, where the surface bends, in every view; and on curved parts
@@ -46,6 +21,12 @@ public:
         Vec3 a;
         Vec3 b;
         bool outline = false; // where a curved surface turns away from the eye
+    };
+    // An edge between faces that meet at a smaller angle than a crease's, with their normals.
+    struct Smooth {
+        Edge edge;
+        Vec3 normalA;
+        Vec3 normalB;
     };
     using Corners = std::array<int, 3>;
 
@@ -78,12 +59,6 @@ public:
     const Vec3& frontPoint() const { return front_; }
 
 private:
-    struct Smooth {
-        Edge edge;
-        Vec3 normalA;
-        Vec3 normalB;
-    };
-
     std::vector<Triangle> triangles_;
     std::vector<Edge> creases_;
     std::vector<Smooth> smooth_;

@@ -25,7 +25,7 @@
 
 namespace {
 
-const QColor kFrame(170, 170, 160);
+const QColor kPanelFrame(170, 170, 160);
 constexpr int kViewSupersample = 3;
 
 Projector::Basis basisFor(SheetMaker::View view) {
@@ -67,7 +67,7 @@ QImage paintedView(const Drawing& drawing) {
     image.fill(SheetMaker::Paper);
     {
         QPainter p(&image);
-        p.setPen(kFrame);
+        p.setPen(kPanelFrame);
         p.drawRect(0, 0, SheetMaker::ViewSize - 1, SheetMaker::ViewSize - 1);
     }
     drawing.paint(image);
