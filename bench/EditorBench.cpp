@@ -2,7 +2,6 @@
 // models, against the 16 ms of one frame at 60 Hz.
 #include "editor/EditorModel.h"
 #include "editor/ModelText.h"
-#include "editor/PreviewMemory.h"
 #include "editor/SheetCheck.h"
 
 #include "sheets/Mesh.h"
@@ -12,6 +11,7 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cstdio>
@@ -69,7 +69,6 @@ std::string timed(const std::function<void()>& work) {
 } // namespace
 
 int main(int argc, char** argv) {
-    PreviewMemory::keepFreedBlocks(); // as the editor does
     QGuiApplication app(argc, argv);
     const EditorModel model = denseModel();
     const SheetCheck check = SheetCheck::of(model);
@@ -98,6 +97,19 @@ int main(int argc, char** argv) {
                     Picture::draw(Mesh::build(objects[0]), true);
                     Picture::draw(Mesh::build(objects[1]), false);
                 }).c_str());
+    std::printf("    picture on main:                %s\n",
+                timed([&] { Picture::draw(Mesh::build(objects[0]), true); }).c_str());
+    std::printf("    picture on thread:                %s\n",
+                timed([&] {
+                    std::async(std::launch::async, [&] {
+                        Picture::draw(Mesh::build(objects[0]), true);
+                    }).get();
+                }).c_str());
+    std::printf("    mesh builds:                %s\n", timed([&] {
+                                                            Mesh::build(objects[0]);
+                                                            Mesh::build(objects[1]);
+                                                        }).c_str());
+    QThreadPool pool;
     const auto afterChanges = [&](std::initializer_list<int> changed) {
         EditorModel edited = model;
         int step = 0;
@@ -105,7 +117,9 @@ int main(int argc, char** argv) {
             for (const int object : changed)
                 paintOver(edited, object, step);
             ++step;
-            SheetCheck::of(edited);
+            // On a thread of a pool of its own, as the editor checks.
+            pool.start([&] { SheetCheck::of(edited); });
+            pool.waitForDone();
         });
     };
     std::printf("  editor's whole check after a change to both objects:      %s\n",

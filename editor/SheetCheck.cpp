@@ -6,8 +6,6 @@
 #include "sheets/ModelError.h"
 #include "sheets/SolidModel.h"
 
-#include <future>
-
 namespace {
 
 // A change touches one object: the other's views and picture are kept from the last checks.
@@ -48,11 +46,8 @@ SheetCheck SheetCheck::of(const EditorModel& model) {
         check.warnings << tr("La hoja tiene un solo objeto: la segunda cruz lo muestra girado un "
                              "cuarto de vuelta y repite vistas de la primera.");
     }
-    // The two crosses side by side: each is made on its own share of the cores.
-    auto firstCross =
-        std::async(std::launch::async, [&] { return crosses().crossOf(first, true); });
-    const SheetMaker::Cross secondCross = crosses().crossOf(second, false);
-    check.sheet = SheetMaker::make(firstCross.get(), secondCross);
+    const auto [firstCross, secondCross] = crosses().crossesOf(first, second);
+    check.sheet = SheetMaker::make(firstCross, secondCross);
     for (const auto& [a, b] : check.sheet->identicalViews) {
         check.warnings << tr("Las vistas %1 y %2 son idénticas: el alumnado no podrá "
                              "distinguirlas.")

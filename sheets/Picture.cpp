@@ -214,10 +214,10 @@ Picture::Layout Picture::layoutFor(const Mesh& mesh) {
     return slopePixels(mesh, left) > slopePixels(mesh, right) ? left : right;
 }
 
-QImage Picture::draw(const Mesh& mesh, bool firstAngle) {
+QImage Picture::draw(const Mesh& mesh, bool firstAngle, Workspace::Lane* lane) {
     const Layout layout = layoutFor(mesh);
     const Projector projector(mesh, layout.basis, layout.scale, layout.origin, QSize(Width, Height),
-                              kSupersample);
+                              kSupersample, Projector::Keep::DepthAndTriangles, lane);
     QImage big = shaded(mesh, projector);
     QPainter p(&big);
     p.setRenderHint(QPainter::Antialiasing);

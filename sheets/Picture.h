@@ -28,5 +28,6 @@ public:
     };
 
     static Layout layoutFor(const Mesh& mesh);
-    static QImage draw(const Mesh& mesh, bool firstAngle);
+    // lane: the memory to draw in (none: its own).
+    static QImage draw(const Mesh& mesh, bool firstAngle, Workspace::Lane* lane = nullptr);
 };

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <mutex>
 #include <utility>
 
 namespace {
@@ -118,54 +117,9 @@ void Projector::sampleOnBuffer(const Line& line, double margin, const double* fr
 
 namespace {
 
-// Depth buffers are large and made many times over: fresh pages from the system cost more than
-// the drawing on them, so the buffers of a projection done with serve the next, on any thread.
-class BufferStock {
-public:
-    struct Buffers {
-        std::vector<double> depth;
-        std::vector<int> owner;
-    };
-
-    // The smallest kept buffers that hold `size` pixels, else the largest.
-    Buffers take(std::size_t size) {
-        const std::lock_guard lock(mutex_);
-        if (kept_.empty())
-            return {};
-        const auto fit =
-            std::min_element(kept_.begin(), kept_.end(), [size](const auto& a, const auto& b) {
-                const bool aFits = a.depth.capacity() >= size, bFits = b.depth.capacity() >= size;
-                if (aFits != bFits)
-                    return aFits;
-                return aFits ? a.depth.capacity() < b.depth.capacity()
-                             : a.depth.capacity() > b.depth.capacity();
-            });
-        Buffers buffers = std::move(*fit);
-        kept_.erase(fit);
-        return buffers;
-    }
-    void giveBack(Buffers buffers) {
-        const std::lock_guard lock(mutex_);
-        if (kept_.size() < kKept)
-            kept_.push_back(std::move(buffers));
-    }
-
-private:
-    static constexpr std::size_t kKept = 8; // a cross's six views and its picture at once
-
-    std::mutex mutex_;
-    std::vector<Buffers> kept_;
-};
-
-// i / samples for i from 0 to samples, the same bits as dividing each time. Edges of a few lengths
-// make most of a drawing, so the last ones are kept.
-const double* fractions(int samples) {
-    struct Kept {
-        int samples = -1;
-        std::vector<double> values;
-    };
-    thread_local std::array<Kept, 16> kept;
-    Kept& slot = kept[std::size_t(samples) % kept.size()];
+// i / samples for i from 0 to samples, the same bits as dividing each time.
+const double* fractions(Workspace::Lane& lane, int samples) {
+    Workspace::Lane::Fractions& slot = lane.fractions[std::size_t(samples) % lane.fractions.size()];
     if (slot.samples != samples) {
         slot.values.resize(std::size_t(samples) + 1);
         for (int i = 0; i <= samples; ++i)
@@ -173,11 +127,6 @@ const double* fractions(int samples) {
         slot.samples = samples;
     }
     return slot.values.data();
-}
-
-BufferStock& stock() {
-    static BufferStock buffers;
-    return buffers;
 }
 
 } // namespace
@@ -191,13 +140,12 @@ struct Projector::Flat {
 };
 
 Projector::Projector(const Mesh& mesh, const Basis& basis, double scale, QPointF origin,
-                     QSize picture, int supersample, Keep keep)
-    : basis_(basis), scale_(scale), origin_(origin), supersample_(supersample) {
+                     QSize picture, int supersample, Keep keep, Workspace::Lane* lane)
+    : basis_(basis), scale_(scale), origin_(origin), supersample_(supersample),
+      own_(lane ? nullptr : std::make_unique<Workspace::Lane>()), lane_(lane ? *lane : *own_),
+      depth_(lane_.depth), owner_(lane_.owner) {
     keepAround(mesh.size(), picture * supersample);
     const std::size_t size = std::size_t(width_ * height_);
-    BufferStock::Buffers buffers = stock().take(size);
-    depth_ = std::move(buffers.depth);
-    owner_ = std::move(buffers.owner);
     depth_.assign(size, kFar);
     if (keep == Keep::Depth)
         owner_.clear();
@@ -233,9 +181,7 @@ void Projector::keepAround(const Vec3& size, QSize pixels) {
     height_ = std::clamp(int(std::ceil(high[1])) + 2, top_, pixels.height()) - top_;
 }
 
-Projector::~Projector() {
-    stock().giveBack({std::move(depth_), std::move(owner_)});
-}
+Projector::~Projector() = default;
 
 QPointF Projector::project(const Vec3& p) const {
     return origin_ + QPointF(dot(p, basis_.right) * scale_, -dot(p, basis_.up) * scale_);
@@ -341,10 +287,9 @@ void Projector::stretchesOf(const Mesh::Edge& edge, std::vector<Stretch>& into) 
     const int samples = std::max(2, int(length * supersample_ * 2));
     // Bytes, not bits: read and written at every sample. Kept from edge to edge, as edges come by
     // the thousand.
-    thread_local std::vector<char> buffer;
-    buffer.resize(std::size_t(samples + 1));
-    char* const seen = buffer.data();
-    const double* const fraction = fractions(samples);
+    lane_.seen.resize(std::size_t(samples + 1));
+    char* const seen = lane_.seen.data();
+    const double* const fraction = fractions(lane_, samples);
     // An outline lies where its surface turns edge-on, steeper in depth than the margin allows
     // within a pixel: there the surface beside it does not hide it, whatever lies beyond it.
     if (edge.outline) {

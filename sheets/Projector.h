@@ -1,10 +1,12 @@
 #pragma once
 
 #include "Mesh.h"
+#include "Workspace.h"
 
 #include <QPointF>
 #include <QSize>
 
+#include <memory>
 #include <vector>
 
 // A parallel projection of a mesh onto a picture: a depth buffer of the surface, and for each
@@ -27,9 +29,11 @@ public:
     // What the buffer holds at each pixel: the depth, and which triangle lies there.
     enum class Keep { DepthAndTriangles, Depth };
 
-    // scale: picture pixels per model unit; origin: where the model's (0,0,0) lands.
+    // scale: picture pixels per model unit; origin: where the model's (0,0,0) lands; lane: the
+    // memory to work in, held by the caller for as long as the projector lives (none: its own).
     Projector(const Mesh& mesh, const Basis& basis, double scale, QPointF origin, QSize picture,
-              int supersample = 3, Keep keep = Keep::DepthAndTriangles);
+              int supersample = 3, Keep keep = Keep::DepthAndTriangles,
+              Workspace::Lane* lane = nullptr);
     ~Projector();
     Projector(const Projector&) = delete;
     Projector& operator=(const Projector&) = delete;
@@ -81,6 +85,8 @@ private:
     int top_ = 0;
     int width_ = 0;
     int height_ = 0;
-    std::vector<double> depth_;
-    std::vector<int> owner_;
+    std::unique_ptr<Workspace::Lane> own_;
+    Workspace::Lane& lane_;
+    std::vector<double>& depth_;
+    std::vector<int>& owner_;
 };

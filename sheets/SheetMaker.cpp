@@ -1,11 +1,14 @@
 #include "SheetMaker.h"
 
 #include "CentreLines.h"
+
 #include "Mesh.h"
 #include "Picture.h"
 #include "Projector.h"
 #include "SheetText.h"
 #include "SolidModel.h"
+#include "WorkPool.h"
+#include "Workspace.h"
 
 #include "platform/SafeFile.h"
 
@@ -14,14 +17,9 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cmath>
-#include <exception>
-#include <functional>
-#include <future>
 #include <stdexcept>
-#include <thread>
 
 namespace {
 
@@ -74,36 +72,81 @@ QImage paintedView(const Drawing& drawing) {
     return image;
 }
 
-// Runs work(0) to work(count - 1) on as many threads as there are cores, the calling thread
-// among them, each taking the next task when done: no thread started per task, and each core
-// keeps drawing in the depth buffer it already has in its cache.
-void spread(int count, const std::function<void(int)>& work) {
-    std::atomic<int> next{0};
-    const auto worker = [&] {
-        for (int task = next++; task < count; task = next++)
-            work(task);
+// The view's drawing with the centre lines of the mesh's round features on these axes.
+Drawing drawingIn(const Mesh& mesh, SheetMaker::View view, int scale,
+                  const std::vector<RoundFeatures::Feature>& axes, Workspace::Lane* lane) {
+    constexpr int size = SheetMaker::ViewSize;
+    const Projector::Basis basis = basisFor(view);
+    const QPointF origin = SheetMaker::originFor(mesh, view, scale);
+    const Projector projector(mesh, basis, scale, origin, QSize(size, size), kViewSupersample,
+                              Projector::Keep::Depth, lane);
+    std::vector<Projector::Stretch> stretches;
+    for (const Mesh::Edge& edge : mesh.edgesSeenAlong(basis.forward))
+        projector.stretchesOf(edge, stretches);
+    return Drawing(stretches, CentreLines::inView(axes, projector, basis.forward));
+}
+
+// A cross to draw: of which mesh, in which placement, with its picture or not.
+struct Order {
+    const Mesh* mesh;
+    bool firstAngle;
+    bool withPicture;
+};
+
+// The crosses of the orders, their views and pictures drawn as tasks of the work pool, each in a
+// lane of the workspace.
+std::vector<SheetMaker::Cross> crossesOf(const std::vector<Order>& orders, Workspace& workspace) {
+    struct Task {
+        std::size_t order;
+        int panel; // -1: the picture
     };
-    const int threads = std::clamp(int(std::thread::hardware_concurrency()), 1, count);
-    std::vector<std::future<void>> helpers;
-    for (int t = 1; t < threads; ++t)
-        helpers.push_back(std::async(std::launch::async, worker));
-    std::exception_ptr failure;
-    try {
-        worker();
-    } catch (...) {
-        failure = std::current_exception();
-        next = count; // the helpers stop at their next task
+    // The pictures, the longest tasks, first, so that the views fill the other cores meanwhile.
+    std::vector<Task> tasks;
+    for (std::size_t o = 0; o < orders.size(); ++o) {
+        if (orders[o].withPicture)
+            tasks.push_back({o, -1});
     }
-    for (auto& helper : helpers) {
-        try {
-            helper.get();
-        } catch (...) {
-            if (!failure)
-                failure = std::current_exception();
+    for (std::size_t o = 0; o < orders.size(); ++o) {
+        for (int panel = 0; panel < 6; ++panel)
+            tasks.push_back({o, panel});
+    }
+    std::vector<SheetMaker::Cross> crosses(orders.size());
+    std::vector<std::array<QImage, 6>> panels(orders.size());
+    std::vector<int> scales;
+    std::vector<std::vector<RoundFeatures::Feature>> axes;
+    for (const Order& order : orders) {
+        scales.push_back(SheetMaker::scaleFor(*order.mesh));
+        axes.push_back(CentreLines::axesOf(*order.mesh));
+    }
+    for (SheetMaker::Cross& cross : crosses)
+        cross.drawings.resize(6, Drawing({}));
+    WorkPool::shared().run(int(tasks.size()), [&](int index) {
+        const Task& task = tasks[std::size_t(index)];
+        const Order& order = orders[task.order];
+        SheetMaker::Cross& cross = crosses[task.order];
+        // At most: the buffers cover only the object's part of the supersampled picture.
+        constexpr std::size_t view = SheetMaker::ViewSize * kViewSupersample;
+        constexpr std::size_t picture = std::size_t(Picture::Width) * Picture::Height * 9;
+        const std::size_t pixels = task.panel < 0 ? picture : view * view;
+        Workspace::Held held(workspace, pixels);
+        if (task.panel < 0) {
+            cross.picture = Picture::draw(*order.mesh, order.firstAngle, &held.lane());
+            return;
         }
+        const auto panel = std::size_t(task.panel);
+        const auto& views = order.firstAngle ? SheetMaker::FirstAngle : SheetMaker::ThirdAngle;
+        cross.drawings[panel] = drawingIn(*order.mesh, views[panel], scales[task.order],
+                                          axes[task.order], &held.lane());
+        panels[task.order][panel] = paintedView(cross.drawings[panel]);
+    });
+    for (std::size_t o = 0; o < crosses.size(); ++o) {
+        constexpr int size = SheetMaker::ViewSize;
+        crosses[o].views = QImage(6 * size, size, QImage::Format_RGB32);
+        QPainter p(&crosses[o].views);
+        for (std::size_t i = 0; i < panels[o].size(); ++i)
+            p.drawImage(int(i) * size, 0, panels[o][i]);
     }
-    if (failure)
-        std::rethrow_exception(failure);
+    return crosses;
 }
 
 SafeFile::Content bmpFile(const QImage& image, const QString& path) {
@@ -152,19 +195,7 @@ QPointF SheetMaker::originFor(const Mesh& mesh, View view, int scale) {
 }
 
 Drawing SheetMaker::drawingOf(const Mesh& mesh, View view, int scale) {
-    return drawingOf(mesh, view, scale, CentreLines::axesOf(mesh));
-}
-
-Drawing SheetMaker::drawingOf(const Mesh& mesh, View view, int scale,
-                              const std::vector<RoundFeatures::Feature>& axes) {
-    const Projector::Basis basis = basisFor(view);
-    const QPointF origin = originFor(mesh, view, scale);
-    const Projector projector(mesh, basis, scale, origin, QSize(ViewSize, ViewSize),
-                              kViewSupersample, Projector::Keep::Depth);
-    std::vector<Projector::Stretch> stretches;
-    for (const Mesh::Edge& edge : mesh.edgesSeenAlong(basis.forward))
-        projector.stretchesOf(edge, stretches);
-    return Drawing(stretches, CentreLines::inView(axes, projector, basis.forward));
+    return drawingIn(mesh, view, scale, CentreLines::axesOf(mesh), nullptr);
 }
 
 SheetMaker::Sheet SheetMaker::make(const SolidModel& first, const SolidModel& second) {
@@ -172,43 +203,30 @@ SheetMaker::Sheet SheetMaker::make(const SolidModel& first, const SolidModel& se
 }
 
 SheetMaker::Sheet SheetMaker::make(const Mesh& first, const Mesh& second) {
-    auto firstCross = std::async(std::launch::async, [&] { return crossOf(first, true); });
-    const Cross secondCross = crossOf(second, false);
-    return make(firstCross.get(), secondCross);
+    Workspace workspace;
+    const std::array<Cross, 2> crosses = crossesOf(first, second, workspace);
+    return make(crosses[0], crosses[1]);
 }
 
 SheetMaker::Cross SheetMaker::crossOf(const Mesh& mesh, bool firstAngle) {
-    return crossOf(mesh, firstAngle, true);
+    Workspace workspace;
+    return crossOf(mesh, firstAngle, workspace);
+}
+
+SheetMaker::Cross SheetMaker::crossOf(const Mesh& mesh, bool firstAngle, Workspace& workspace) {
+    return std::move(::crossesOf({{&mesh, firstAngle, true}}, workspace).front());
+}
+
+std::array<SheetMaker::Cross, 2> SheetMaker::crossesOf(const Mesh& first, const Mesh& second,
+                                                       Workspace& workspace) {
+    std::vector<Cross> crosses =
+        ::crossesOf({{&first, true, true}, {&second, false, true}}, workspace);
+    return {std::move(crosses[0]), std::move(crosses[1])};
 }
 
 SheetMaker::Cross SheetMaker::viewsOf(const Mesh& mesh, bool firstAngle) {
-    return crossOf(mesh, firstAngle, false);
-}
-
-SheetMaker::Cross SheetMaker::crossOf(const Mesh& mesh, bool firstAngle, bool withPicture) {
-    const int scale = scaleFor(mesh);
-    const std::vector<RoundFeatures::Feature> axes = CentreLines::axesOf(mesh);
-    const std::array<View, 6>& views = firstAngle ? FirstAngle : ThirdAngle;
-    Cross cross;
-    cross.drawings.resize(views.size(), Drawing({}));
-    std::array<QImage, 6> panels;
-    // The picture, the longest task, first, so that the views fill the other cores meanwhile.
-    const int first = withPicture ? -1 : 0;
-    spread(int(views.size()) - first, [&](int task) {
-        const int panel = task + first;
-        if (panel < 0) {
-            cross.picture = Picture::draw(mesh, firstAngle);
-            return;
-        }
-        const std::size_t at = std::size_t(panel);
-        cross.drawings[at] = drawingOf(mesh, views[at], scale, axes);
-        panels[at] = paintedView(cross.drawings[at]);
-    });
-    cross.views = QImage(6 * ViewSize, ViewSize, QImage::Format_RGB32);
-    QPainter p(&cross.views);
-    for (std::size_t i = 0; i < panels.size(); ++i)
-        p.drawImage(int(i) * ViewSize, 0, panels[i]);
-    return cross;
+    Workspace workspace;
+    return std::move(::crossesOf({{&mesh, firstAngle, false}}, workspace).front());
 }
 
 SheetMaker::Sheet SheetMaker::make(const Cross& first, const Cross& second) {

@@ -15,6 +15,7 @@
 
 class Mesh;
 class SolidModel;
+class Workspace;
 
 // Draws exercise sheets: the twelve views of two objects as a technical drawing (visible edges
 // thick and solid, hidden edges thin and dashed), the first object in first-angle (European)
@@ -52,25 +53,25 @@ public:
     static Sheet make(const SolidModel& first, const SolidModel& second);
     static Sheet make(const Mesh& first, const Mesh& second);
     static Sheet make(const Cross& first, const Cross& second);
-    // The first cross in first-angle placement, the second in third-angle.
+    // The first cross in first-angle placement, the second in third-angle. The views and the
+    // picture are drawn side by side on the cores, in the workspace given (none: memory of
+    // their own).
     static Cross crossOf(const Mesh& mesh, bool firstAngle);
+    static Cross crossOf(const Mesh& mesh, bool firstAngle, Workspace& workspace);
+    // Both crosses of a sheet, all their views and pictures side by side on the cores.
+    static std::array<Cross, 2> crossesOf(const Mesh& first, const Mesh& second,
+                                          Workspace& workspace);
     // The cross without its picture.
     static Cross viewsOf(const Mesh& mesh, bool firstAngle);
     // Pixels per model unit: the same for all six views of an object.
     static int scaleFor(const SolidModel& model);
     static int scaleFor(const Mesh& mesh);
+    static Drawing drawingOf(const SolidModel& model, View view, int scale);
     // Where the model's (0, 0, 0) lands in a view's square: the object centred, on whole pixels.
     static QPointF originFor(const Mesh& mesh, View view, int scale);
-    static Drawing drawingOf(const SolidModel& model, View view, int scale);
     static Drawing drawingOf(const Mesh& mesh, View view, int scale);
     static QImage drawView(const SolidModel& model, View view, int scale);
     // Writes NAME.bmp, NAMEA.bmp and NAMEB.bmp into the folder, all three or none, the old ones
     // kept on failure; raises std::runtime_error or AppError.
     static void write(const Sheet& sheet, const QString& folder, const QString& name);
-
-private:
-    static Cross crossOf(const Mesh& mesh, bool firstAngle, bool withPicture);
-    // With the centre lines of the mesh's round features on these axes.
-    static Drawing drawingOf(const Mesh& mesh, View view, int scale,
-                             const std::vector<RoundFeatures::Feature>& axes);
 };

@@ -1,6 +1,5 @@
 // revadiz-editor: the teachers' editor of block models and their exercise sheets.
 #include "editor/EditorWindow.h"
-#include "editor/PreviewMemory.h"
 #include "model/ProgramInfo.h"
 #include "model/SchoolSettings.h"
 #include "model/SheetFiles.h"
@@ -63,7 +62,6 @@ int main(int argc, char** argv) {
                    stdout);
         return 0;
     }
-    PreviewMemory::keepFreedBlocks();
     QApplication app(argc, argv);
     setNames();
     QGuiApplication::setDesktopFileName(QStringLiteral(REVADIZ_EDITOR_ID));
