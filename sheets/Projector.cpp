@@ -31,8 +31,7 @@ struct Linear {
 // `step`, they are those from the returned one on (to + step when none): found from an estimate
 // and a few exact tests, exactly the pixels the test of each one would keep.
 template <typename Keeps>
-inline __attribute__((always_inline)) int runStart(const Keeps& keeps, double estimate, int from,
-                                                   int to, int step) {
+int runStart(const Keeps& keeps, double estimate, int from, int to, int step) {
     const double low = std::min(from, to + step), high = std::max(from, to + step);
     int px = int(std::clamp(estimate, low, high));
     while (px != from && keeps(px - step))
