@@ -3,6 +3,7 @@
 #include "platform/SafeFile.h"
 
 #include "FileSizeLimit.h"
+#include "WriteFailures.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -71,17 +72,8 @@ void TestSafeFile::init() {
 }
 
 void TestSafeFile::failedSaveKeepsTheOldFile_data() {
-    QTest::addColumn<QString>("target");
-    QTest::addColumn<int>("sizeLimit"); // 0: none
-    QTest::addColumn<bool>("readOnlyFolder");
-    QTest::addColumn<QString>("reason");
-    QTest::newRow("disk full") << "result.txt" << 4096 << false << "no queda espacio en el disco";
-    QTest::newRow("a folder of that name")
-        << "carpeta" << 0 << false << "ya hay una carpeta con ese nombre";
-    QTest::newRow("read-only folder") << "solo-lectura/result.txt" << 0 << true
-                                      << "no tiene permiso para escribir en esa carpeta";
-    QTest::newRow("below a plain file")
-        << "plain-file/result.txt" << 0 << false << "la carpeta no existe";
+    WriteFailures::addRows(QStringLiteral("result.txt"), QStringLiteral("carpeta"),
+                           QStringLiteral("solo-lectura"), QStringLiteral("plain-file"));
 }
 
 void TestSafeFile::failedSaveKeepsTheOldFile() {

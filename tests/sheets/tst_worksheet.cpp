@@ -1,4 +1,5 @@
 #include "FileSizeLimit.h"
+#include "WriteFailures.h"
 
 #include "platform/AppError.h"
 #include "sheets/Mesh.h"
@@ -269,18 +270,10 @@ void TestWorksheet::pdfHasTwoA4Pages() {
 }
 
 void TestWorksheet::failedWriteLeavesNoFile_data() {
-    QTest::addColumn<QString>("target");
-    QTest::addColumn<int>("sizeLimit"); // 0: none
-    QTest::addColumn<bool>("readOnlyFolder");
-    QTest::addColumn<QString>("reason");
-    QTest::newRow("disk full") << "hoja.pdf" << 4096 << false << "no queda espacio en el disco";
-    QTest::newRow("a folder of that name")
-        << "carpeta" << 0 << false << "ya hay una carpeta con ese nombre";
-    QTest::newRow("read-only folder")
-        << "carpeta/hoja.pdf" << 0 << true << "no tiene permiso para escribir en esa carpeta";
-    QTest::newRow("below a plain file")
-        << "archivo/hoja.pdf" << 0 << false << "la carpeta no existe";
-    QTest::newRow("missing folder") << "falta/hoja.pdf" << 0 << false << "la carpeta no existe";
+    WriteFailures::addRows(QStringLiteral("hoja.pdf"), QStringLiteral("carpeta"),
+                           QStringLiteral("carpeta"), QStringLiteral("archivo"));
+    QTest::newRow("missing folder")
+        << QStringLiteral("falta/hoja.pdf") << 0 << false << QStringLiteral("la carpeta no existe");
 }
 
 void TestWorksheet::failedWriteLeavesNoFile() {
