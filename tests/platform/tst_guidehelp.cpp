@@ -6,9 +6,9 @@
 #include <QAction>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUrl>
 #include <QWidget>
-#include <QTest>
 
 // The help entries open the guide's web page in the browser, and say so when they cannot.
 class TestGuideHelp : public QObject {
