@@ -1,8 +1,8 @@
 #include "board/SheetDialog.h"
 
-#include "board/CompanionFilter.h"
 #include "model/SheetFiles.h"
 #include "model/SheetPlaces.h"
+#include "platform/CompanionFilter.h"
 #include "platform/SidebarPlaces.h"
 
 #include <QCoreApplication>

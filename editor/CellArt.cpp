@@ -1,10 +1,13 @@
 #include "CellArt.h"
 
+#include <QButtonGroup>
 #include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QToolButton>
 
 namespace {
 
@@ -99,6 +102,25 @@ QString name(Cell cell) {
         return QCoreApplication::translate("CellArt", "Cuña que baja hacia atrás");
     }
     return QCoreApplication::translate("CellArt", "Vacía");
+}
+
+void fillPalette(QWidget* palette, QButtonGroup* group) {
+    auto* row = new QHBoxLayout(palette);
+    row->setContentsMargins(0, 0, 0, 0);
+    for (int number = 0; number <= numberOf(Cell::WedgeDownBack); ++number) {
+        const Cell cell = kind(number);
+        auto* button = new QToolButton;
+        button->setObjectName(QStringLiteral("kind%1").arg(number));
+        button->setCheckable(true);
+        button->setIcon(icon(cell));
+        button->setIconSize(QSize(32, 32));
+        button->setToolTip(QStringLiteral("%1 (%2)").arg(name(cell)).arg(number));
+        button->setAccessibleName(name(cell));
+        group->addButton(button, number);
+        row->addWidget(button);
+    }
+    group->button(numberOf(Cell::Cube))->setChecked(true);
+    row->addStretch();
 }
 
 } // namespace CellArt

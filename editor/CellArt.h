@@ -6,7 +6,9 @@
 #include <QRect>
 #include <QString>
 
+class QButtonGroup;
 class QPainter;
+class QWidget;
 
 // How a cell is drawn seen from above, in the grid and on the palette: a cube as a dark block,
 // a wedge shaded from its high side to its low side with an arrow pointing downhill.
@@ -19,5 +21,8 @@ SolidModel::Cell kind(int number);
 int numberOf(SolidModel::Cell cell);
 // The kind's name, translated.
 QString name(SolidModel::Cell cell);
+// Puts a button for each kind in a row on the palette, in the group with its number as id; the
+// cube chosen.
+void fillPalette(QWidget* palette, QButtonGroup* group);
 
 } // namespace CellArt

@@ -12,13 +12,13 @@ PaintCommand::PaintCommand(EditorModel& model, const CellPlace& place, SolidMode
 void PaintCommand::undo() {
     for (auto c = changes_.rbegin(); c != changes_.rend(); ++c)
         model_.setCell(c->place, c->before);
-    changed_();
+    changed_(changes_.front().place);
 }
 
 void PaintCommand::redo() {
     for (const Change& c : changes_)
         model_.setCell(c.place, c.after);
-    changed_();
+    changed_(changes_.front().place);
 }
 
 bool PaintCommand::mergeWith(const QUndoCommand* other) {
@@ -37,18 +37,35 @@ TitleCommand::TitleCommand(EditorModel& model, int object, const QString& title,
 
 void TitleCommand::undo() {
     model_.setTitle(object_, before_);
-    changed_();
+    changed_({object_, -1, 0, 0});
 }
 
 void TitleCommand::redo() {
     model_.setTitle(object_, after_);
-    changed_();
+    changed_({object_, -1, 0, 0});
 }
 
 bool TitleCommand::mergeWith(const QUndoCommand* other) {
     const auto* next = static_cast<const TitleCommand*>(other);
-    if (next->object_ != object_)
+    // A blank ends a word, and the next letter starts a new step.
+    if (next->object_ != object_ || after_.endsWith(QLatin1Char(' ')))
         return false;
     after_ = next->after_;
     return true;
+}
+
+ModelCommand::ModelCommand(EditorModel& model, const EditorModel& after, const QString& text,
+                           const CellPlace& shown, Changed changed)
+    : model_(model), before_(model), after_(after), shown_(shown), changed_(std::move(changed)) {
+    setText(text);
+}
+
+void ModelCommand::undo() {
+    model_ = before_;
+    changed_(shown_);
+}
+
+void ModelCommand::redo() {
+    model_ = after_;
+    changed_(shown_);
 }

@@ -7,9 +7,9 @@
 #include <functional>
 #include <vector>
 
-// The changes the editor can undo. Each calls back after it has changed the model, so that the
-// window shows the change.
-using Changed = std::function<void()>;
+// The changes the editor can undo. Each calls back after it has changed the model with the
+// object and layer it changed (layer -1: the whole object), so that the window shows them.
+using Changed = std::function<void(const CellPlace& shown)>;
 
 // Cells painted in one stroke: a press and the drag that follows merge into one step.
 class PaintCommand : public QUndoCommand {
@@ -34,7 +34,7 @@ private:
     Changed changed_;
 };
 
-// An object's title, typed letter by letter: one step while the same title is edited.
+// An object's title, typed letter by letter: one step per word.
 class TitleCommand : public QUndoCommand {
 public:
     TitleCommand(EditorModel& model, int object, const QString& title, Changed changed);
@@ -48,5 +48,21 @@ private:
     int object_;
     QString before_;
     QString after_;
+    Changed changed_;
+};
+
+// A change to a whole object or layer, or a new model: the model before and after.
+class ModelCommand : public QUndoCommand {
+public:
+    ModelCommand(EditorModel& model, const EditorModel& after, const QString& text,
+                 const CellPlace& shown, Changed changed);
+    void undo() override;
+    void redo() override;
+
+private:
+    EditorModel& model_;
+    EditorModel before_;
+    EditorModel after_;
+    CellPlace shown_;
     Changed changed_;
 };

@@ -2,205 +2,162 @@
 
 #include "CellArt.h"
 #include "EditCommands.h"
-#include "LayerGrid.h"
+#include "FileDialogs.h"
+#include "LoadNotes.h"
 #include "ModelText.h"
-#include "SheetPreview.h"
+#include "ObjectTools.h"
+#include "SheetKeeper.h"
+#include "ui_EditorWindow.h"
 
 #include "model/SheetFiles.h"
-#include "model/SheetPlaces.h"
 #include "platform/GuideHelp.h"
 #include "platform/SafeFile.h"
-#include "platform/SidebarPlaces.h"
-#include "sheets/SheetMaker.h"
-#include "sheets/Worksheet.h"
+#include "sheets/MeshFile.h"
+#include "sheets/SheetRules.h"
 
-#include <QAction>
-#include <QApplication>
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenuBar>
+#include <QKeyEvent>
 #include <QMessageBox>
-#include <QProcess>
-#include <QSpinBox>
-#include <QStandardPaths>
-#include <QStatusBar>
-#include <QTabBar>
-#include <QToolBar>
-#include <QToolButton>
-#include <QVBoxLayout>
-
-namespace {
-
-const QString kPupilProgram = QStringLiteral("revadiz-ivuvode");
-
-// The pupil's program beside the editor, as installed and in the build tree, else on PATH.
-QString pupilProgram() {
-    const QString beside =
-        QCoreApplication::applicationDirPath() + QLatin1Char('/') + kPupilProgram;
-    if (QFileInfo(beside).isExecutable())
-        return beside;
-    return QStandardPaths::findExecutable(kPupilProgram);
-}
-
-// A sheet's name made from a title: a plain file name, as revadiz-sheet requires.
-QString fileNameFrom(const QString& title) {
-    QString name;
-    for (const QChar c : title.trimmed()) {
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
-            continue;
-        name += c;
-    }
-    return name == QStringLiteral(".") || name == QStringLiteral("..") ? QString() : name;
-}
-
-} // namespace
 
 EditorWindow::EditorWindow(QWidget* parent)
-    : QMainWindow(parent), grid_(new LayerGrid(model_)), objects_(new QTabBar),
-      layer_(new QSpinBox), title_(new QLineEdit), kinds_(new QButtonGroup(this)),
-      preview_(new SheetPreview), messages_(new QLabel) {
-    auto* central = new QWidget;
-    auto* layout = new QHBoxLayout(central);
-    layout->addWidget(buildEditing());
-    auto* right = new QVBoxLayout;
-    right->addWidget(preview_);
-    messages_->setObjectName(QStringLiteral("messages"));
-    messages_->setWordWrap(true);
-    messages_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    right->addWidget(messages_, 1);
-    layout->addLayout(right, 1);
-    setCentralWidget(central);
-    buildActions();
+    : QMainWindow(parent), ui_(std::make_unique<Ui::EditorWindow>()),
+      kinds_(new QButtonGroup(this)), keeper_(new SheetKeeper(this)) {
+    ui_->setupUi(this);
+    undo_.setUndoLimit(UndoSteps);
+    ui_->grid->setModel(&model_);
+    ui_->layers->setModel(&model_);
+    ui_->objects->setUsesScrollButtons(false);
+    ui_->objects->addTab(tr("Primer objeto (sistema europeo)"));
+    ui_->objects->addTab(tr("Segundo objeto (sistema americano)"));
+    ui_->preview->setMinimumHeight(ui_->preview->minimumSizeHint().height());
+    CellArt::fillPalette(ui_->palette, kinds_);
+    connectFileActions();
+    connectEditActions();
+    connectTools();
     connectParts();
+    folder_ = QDir::homePath();
+    showLayer(0);
+    // What an interrupted save left in the teachers' folder goes at the start.
+    SafeFile::removeLeftoversIn(SheetFiles::teachersFolder(),
+                                {QStringLiteral("bmp"), QStringLiteral("pdf")});
     changed();
 }
 
-QWidget* EditorWindow::buildEditing() {
-    auto* box = new QWidget;
-    auto* column = new QVBoxLayout(box);
-    objects_->setObjectName(QStringLiteral("objects"));
-    objects_->setUsesScrollButtons(false);
-    objects_->addTab(tr("Primer objeto (sistema europeo)"));
-    objects_->addTab(tr("Segundo objeto (sistema americano)"));
-    column->addWidget(objects_);
-    auto* titleRow = new QHBoxLayout;
-    auto* titleLabel = new QLabel(tr("&Título:"));
-    titleLabel->setBuddy(title_);
-    title_->setObjectName(QStringLiteral("title"));
-    titleRow->addWidget(titleLabel);
-    titleRow->addWidget(title_);
-    column->addLayout(titleRow);
-    auto* layerRow = new QHBoxLayout;
-    auto* layerLabel = new QLabel(tr("&Capa (1 = la de abajo):"));
-    layerLabel->setBuddy(layer_);
-    layer_->setObjectName(QStringLiteral("layer"));
-    layer_->setRange(1, EditorModel::Size);
-    layerRow->addWidget(layerLabel);
-    layerRow->addWidget(layer_);
-    layerRow->addStretch();
-    column->addLayout(layerRow);
-    column->addWidget(buildPalette());
-    column->addWidget(new QLabel(tr("Detrás")), 0, Qt::AlignHCenter);
-    grid_->setObjectName(QStringLiteral("grid"));
-    column->addWidget(grid_, 0, Qt::AlignHCenter);
-    column->addWidget(new QLabel(tr("Delante")), 0, Qt::AlignHCenter);
-    column->addStretch();
-    return box;
+EditorWindow::~EditorWindow() = default;
+
+void EditorWindow::connectFileActions() {
+    connect(ui_->newModel, &QAction::triggered, this, &EditorWindow::newModel);
+    connect(ui_->openModel, &QAction::triggered, this, &EditorWindow::openClick);
+    connect(ui_->saveModel, &QAction::triggered, this, &EditorWindow::saveModel);
+    connect(ui_->saveModelAs, &QAction::triggered, this, &EditorWindow::saveModelAs);
+    connect(ui_->saveSheet, &QAction::triggered, this,
+            [this] { keeper_->save(model_, sheetName()); });
+    connect(ui_->tryOut, &QAction::triggered, this,
+            [this] { keeper_->tryOut(model_, sheetName()); });
+    connect(ui_->printSheet, &QAction::triggered, this,
+            [this] { keeper_->print(model_, sheetName()); });
+    connect(ui_->exportPdf, &QAction::triggered, this,
+            [this] { keeper_->exportPdf(model_, sheetName()); });
+    connect(ui_->quit, &QAction::triggered, this, &QWidget::close);
+    ui_->menuHelp->addAction(GuideHelp::action(this, QKeySequence::HelpContents));
+    connect(keeper_, &SheetKeeper::told, this,
+            [this](const QString& message) { statusBar()->showMessage(message); });
 }
 
-QWidget* EditorWindow::buildPalette() {
-    auto* palette = new QWidget;
-    auto* row = new QHBoxLayout(palette);
-    row->setContentsMargins(0, 0, 0, 0);
-    for (int number = 0; number <= CellArt::numberOf(SolidModel::Cell::WedgeDownBack); ++number) {
-        const SolidModel::Cell cell = CellArt::kind(number);
-        auto* button = new QToolButton;
-        button->setObjectName(QStringLiteral("kind%1").arg(number));
-        button->setCheckable(true);
-        button->setIcon(CellArt::icon(cell));
-        button->setIconSize(QSize(32, 32));
-        button->setToolTip(QStringLiteral("%1 (%2)").arg(CellArt::name(cell)).arg(number));
-        button->setAccessibleName(CellArt::name(cell));
-        kinds_->addButton(button, number);
-        row->addWidget(button);
-    }
-    kinds_->button(CellArt::numberOf(SolidModel::Cell::Cube))->setChecked(true);
-    row->addStretch();
-    return palette;
-}
-
-void EditorWindow::buildActions() {
-    QMenu* file = menuBar()->addMenu(tr("&Archivo"));
-    const auto add = [this](QMenu* menu, const QString& text, const QString& name,
-                            QList<QKeySequence> keys, auto handler) {
-        QAction* action = menu->addAction(text);
-        action->setObjectName(name);
-        action->setShortcuts(keys);
-        connect(action, &QAction::triggered, this, handler);
-        return action;
-    };
-    add(file, tr("&Abrir modelo…"), QStringLiteral("openModel"), {QKeySequence::Open},
-        &EditorWindow::openClick);
-    add(file, tr("&Guardar modelo"), QStringLiteral("saveModel"), {QKeySequence::Save},
-        &EditorWindow::saveModel);
-    add(file, tr("Guardar modelo &como…"), QStringLiteral("saveModelAs"),
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, &EditorWindow::saveModelAs);
-    file->addSeparator();
-    QAction* sheet =
-        add(file, tr("Guardar &hoja…"), QStringLiteral("saveSheet"), {}, &EditorWindow::saveSheet);
-    QAction* tryIt =
-        add(file, tr("&Probar"), QStringLiteral("tryOut"), {Qt::Key_F5}, &EditorWindow::tryOut);
-    QAction* print = add(file, tr("Imprimir / P&DF…"), QStringLiteral("printSheet"),
-                         {QKeySequence::Print}, &EditorWindow::printSheet);
-    file->addSeparator();
-    add(file, tr("&Salir"), QStringLiteral("quit"), {QKeySequence::Quit}, &QWidget::close);
-
-    QMenu* edit = menuBar()->addMenu(tr("&Edición"));
-    QAction* undo = undo_.createUndoAction(this, tr("&Deshacer"));
-    undo->setObjectName(QStringLiteral("undo"));
-    undo->setShortcuts(QKeySequence::Undo);
-    QAction* redo = undo_.createRedoAction(this, tr("&Rehacer"));
-    redo->setObjectName(QStringLiteral("redo"));
-    redo->setShortcuts(
+void EditorWindow::connectEditActions() {
+    ui_->redo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    edit->addAction(undo);
-    edit->addAction(redo);
-
-    menuBar()
-        ->addMenu(tr("A&yuda"))
-        ->addAction(GuideHelp::action(this, QKeySequence::HelpContents));
-
-    QToolBar* bar = addToolBar(tr("Hoja"));
-    bar->setObjectName(QStringLiteral("sheetBar"));
-    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    bar->addAction(sheet);
-    bar->addAction(tryIt);
-    bar->addAction(print);
-}
-
-void EditorWindow::connectParts() {
-    connect(grid_, &LayerGrid::paintAt, this, &EditorWindow::paintCell);
-    connect(grid_, &LayerGrid::kindChosen, this,
-            [this](int number) { kinds_->button(number)->setChecked(true); });
-    connect(grid_, &LayerGrid::layerStep, this,
-            [this](int step) { layer_->setValue(layer_->value() + step); });
-    connect(objects_, &QTabBar::currentChanged, this, &EditorWindow::showObject);
-    connect(layer_, &QSpinBox::valueChanged, this, [this](int value) { showLayer(value - 1); });
-    connect(title_, &QLineEdit::textEdited, this, [this](const QString& text) {
-        undo_.push(new TitleCommand(model_, objects_->currentIndex(), text, [this] { changed(); }));
-    });
+    for (QAction* action : {ui_->undo, ui_->redo})
+        action->setShortcutContext(Qt::ApplicationShortcut);
+    connect(ui_->undo, &QAction::triggered, &undo_, &QUndoStack::undo);
+    connect(ui_->redo, &QAction::triggered, &undo_, &QUndoStack::redo);
+    connect(&undo_, &QUndoStack::canUndoChanged, ui_->undo, &QAction::setEnabled);
+    connect(&undo_, &QUndoStack::canRedoChanged, ui_->redo, &QAction::setEnabled);
+    ui_->undo->setEnabled(false);
+    ui_->redo->setEnabled(false);
+    // The title and the layer box would take Ctrl+Z for their own undo: the model's history
+    // holds their changes too.
+    ui_->title->installEventFilter(this);
+    ui_->layer->installEventFilter(this);
     connect(&undo_, &QUndoStack::cleanChanged, this,
             [this](bool clean) { setWindowModified(!clean); });
 }
 
+void EditorWindow::connectTools() {
+    using ObjectTools::Axis;
+    const auto tool = [this](QAction* action, auto make, bool layer = false) {
+        connect(action, &QAction::triggered, this, [this, action, make, layer] {
+            apply(make(object()), action->text().remove(QLatin1Char('&')),
+                  layer ? ui_->grid->layer() : -1);
+        });
+    };
+    tool(ui_->copyObject, [this](int o) { return ObjectTools::copied(model_, o, 1 - o); });
+    tool(ui_->clearObject, [this](int o) { return ObjectTools::clearedObject(model_, o); });
+    tool(
+        ui_->clearLayer,
+        [this](int o) { return ObjectTools::clearedLayer(model_, o, ui_->grid->layer()); }, true);
+    tool(ui_->mirrorLeftRight,
+         [this](int o) { return ObjectTools::mirrored(model_, o, Axis::LeftRight); });
+    tool(ui_->mirrorFrontBack,
+         [this](int o) { return ObjectTools::mirrored(model_, o, Axis::FrontBack); });
+    tool(ui_->turn, [this](int o) { return ObjectTools::turned(model_, o); });
+    const auto shift = [&](QAction* action, int columns, int rows, int layers) {
+        tool(action, [this, columns, rows, layers](int o) {
+            return ObjectTools::shifted(model_, o, columns, rows, layers);
+        });
+    };
+    shift(ui_->shiftLeft, -1, 0, 0);
+    shift(ui_->shiftRight, 1, 0, 0);
+    shift(ui_->shiftBack, 0, -1, 0);
+    shift(ui_->shiftFront, 0, 1, 0);
+    shift(ui_->shiftUp, 0, 0, 1);
+    shift(ui_->shiftDown, 0, 0, -1);
+    connect(ui_->home3d, &QAction::triggered, ui_->view3d, &ObjectView::home);
+}
+
+void EditorWindow::connectParts() {
+    connect(ui_->grid, &LayerGrid::paintAt, this, &EditorWindow::paintCell);
+    connect(ui_->grid, &LayerGrid::kindChosen, this,
+            [this](int number) { kinds_->button(number)->setChecked(true); });
+    connect(ui_->grid, &LayerGrid::layerStep, this,
+            [this](int step) { ui_->layer->setValue(ui_->layer->value() + step); });
+    connect(ui_->layers, &LayerStrip::layerChosen, this,
+            [this](int layer) { ui_->layer->setValue(layer + 1); });
+    connect(ui_->objects, &QTabBar::currentChanged, this, &EditorWindow::showObject);
+    connect(ui_->layer, &QSpinBox::valueChanged, this, [this](int value) { showLayer(value - 1); });
+    connect(ui_->title, &QLineEdit::textEdited, this, [this](const QString& text) {
+        undo_.push(new TitleCommand(model_, object(), text, [this](const CellPlace& shown) {
+            showPlace(shown);
+            changed();
+        }));
+    });
+}
+
+bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        // Consumed unaccepted: the shortcut then goes to the window's actions.
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
+            ui_->redo->shortcuts().contains(QKeySequence(key->keyCombination())))
+            return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 int EditorWindow::kind() const {
     return kinds_->checkedId();
+}
+
+int EditorWindow::object() const {
+    return ui_->objects->currentIndex();
+}
+
+QString EditorWindow::sheetPath() const {
+    return keeper_->sheetPath();
 }
 
 void EditorWindow::paintCell(const CellPlace& place, bool newStroke) {
@@ -209,24 +166,53 @@ void EditorWindow::paintCell(const CellPlace& place, bool newStroke) {
     const SolidModel::Cell cell = CellArt::kind(kind());
     if (model_.cell(place) == cell)
         return;
-    undo_.push(new PaintCommand(model_, place, cell, stroke_, [this] { changed(); }));
+    undo_.push(new PaintCommand(model_, place, cell, stroke_, [this](const CellPlace& shown) {
+        showPlace(shown);
+        changed();
+    }));
 }
 
-void EditorWindow::showObject(int object) {
-    grid_->showLayer(object, grid_->layer());
-    title_->setText(model_.title(object));
+void EditorWindow::apply(const EditorModel& after, const QString& text, int layer) {
+    if (after == model_) {
+        statusBar()->showMessage(tr("%1: no cambia nada.").arg(text));
+        return;
+    }
+    undo_.push(new ModelCommand(model_, after, text, {object(), layer, 0, 0},
+                                [this](const CellPlace& shown) {
+                                    showPlace(shown);
+                                    changed();
+                                }));
+}
+
+void EditorWindow::showPlace(const CellPlace& shown) {
+    if (shown.object != object())
+        ui_->objects->setCurrentIndex(shown.object);
+    if (shown.layer >= 0)
+        ui_->layer->setValue(shown.layer + 1);
+}
+
+void EditorWindow::showObject(int shown) {
+    ui_->title->setText(model_.title(shown));
+    ui_->layer->setValue(layerOf_[std::size_t(shown)] + 1);
+    showLayer(layerOf_[std::size_t(shown)]);
+    startCheck(); // the 3D view shows the object of the tab
 }
 
 void EditorWindow::showLayer(int layer) {
-    grid_->showLayer(grid_->object(), layer);
+    layerOf_[std::size_t(object())] = layer;
+    ui_->grid->showLayer(object(), layer);
+    ui_->layers->showLayer(object(), layer);
+    ui_->gridCaption->setText(object() == 0 ? tr("Capa %1 del primer objeto").arg(layer + 1)
+                                            : tr("Capa %1 del segundo objeto").arg(layer + 1));
 }
 
 void EditorWindow::changed() {
-    if (title_->text() != model_.title(objects_->currentIndex()))
-        title_->setText(model_.title(objects_->currentIndex()));
+    if (ui_->title->text() != model_.title(object()))
+        ui_->title->setText(model_.title(object()));
     const QString name = path_.isEmpty() ? tr("modelo nuevo") : QFileInfo(path_).fileName();
     setWindowTitle(tr("%1[*] — Editor de modelos de Revadiz Ivuvode").arg(name));
-    grid_->update();
+    ui_->grid->update();
+    ui_->layers->update();
     startCheck();
 }
 
@@ -250,8 +236,10 @@ void EditorWindow::checked(const SheetCheck& check) {
     checking_ = false;
     if (stale_)
         return startCheck();
-    preview_->setSheet(check.sheet);
-    grid_->setMarked(check.cell ? check.cell : loadCell_);
+    ui_->preview->setSheet(check.sheet);
+    ui_->preview->setTwins(check.twins);
+    ui_->view3d->setObject(ModelText::objectOf(model_, object()));
+    ui_->grid->setMarked(check.cell ? check.cell : loadCell_);
     showMessages(check);
     emit previewShown();
 }
@@ -261,55 +249,63 @@ void EditorWindow::showMessages(const SheetCheck& check) {
     lines << check.faults << check.warnings;
     if (lines.isEmpty())
         lines << tr("La hoja está lista: las doce vistas son distintas.");
-    messages_->setText(lines.join(QLatin1Char('\n')));
+    ui_->messages->setText(lines.join(QLatin1Char('\n')));
     const bool bad = !check.faults.isEmpty() || !loadNotes_.isEmpty();
-    messages_->setStyleSheet(bad ? QStringLiteral("color: #b00000;") : QString());
+    ui_->messages->setStyleSheet(bad ? QStringLiteral("color: #b00000;") : QString());
+}
+
+void EditorWindow::newModel() {
+    // One step of the history, as every tool: Ctrl+Z brings the old model back.
+    apply(EditorModel(), tr("Nuevo"));
+    path_.clear();
+    suggested_.clear();
+    loadNotes_.clear();
+    loadCell_.reset();
+    keeper_->forget();
+    layerOf_ = {};
+    showObject(object());
+    changed();
 }
 
 void EditorWindow::openClick() {
     if (!mayDiscard())
         return;
-    QFileDialog dialog(this, tr("Abrir modelo"));
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilter(tr("Modelos de texto (*.txt)"));
-    const QString folder = path_.isEmpty() ? QDir::homePath() : QFileInfo(path_).absolutePath();
-    const QString path = askFile(dialog, folder, QString());
+    const QString path = FileDialogs::askOpen(this, folder_);
     if (!path.isEmpty())
         openModel(path);
 }
 
+void EditorWindow::refuseOpen(const QString& path, const QString& why) {
+    QMessageBox::warning(this, tr("Abrir modelo"),
+                         tr("No se abre %1: %2.").arg(QFileInfo(path).fileName(), why));
+}
+
 void EditorWindow::openModel(const QString& path) {
+    if (MeshFile::formatOf(path)) {
+        return refuseOpen(path, tr("es un modelo 3D (STL u OBJ), no un modelo de bloques que "
+                                   "se pueda pintar; haga su hoja con revadiz-sheet, junto a un "
+                                   "modelo de texto o a otro modelo 3D"));
+    }
     const ModelText::Loaded loaded = ModelText::readFile(path);
+    if (loaded.error && loaded.error->line() == 0)
+        return refuseOpen(path, loaded.error->message());
+    SafeFile::removeLeftovers(path);
     model_ = loaded.model;
-    path_ = path;
     undo_.clear();
-    sheetModel_.reset();
-    loadNotes_.clear();
+    keeper_->forget();
+    folder_ = QFileInfo(path).absolutePath();
+    loadNotes_ = LoadNotes::of(loaded, QFileInfo(path).fileName());
     loadCell_ = loaded.errorCell;
-    if (loaded.error) {
-        loadNotes_ << tr("%1: %2. Se ha cargado lo que hay antes del error.")
-                          .arg(QFileInfo(path).fileName(), loaded.error->describe());
-    }
+    // Only a whole model keeps its file: saving a part over it would lose the rest.
+    path_ = loaded.error ? QString() : path;
+    suggested_ = tr("%1 (corregido)").arg(QFileInfo(path).completeBaseName());
+    if (loaded.error)
+        undo_.resetClean();
     if (loadCell_) {
-        loadNotes_ << (loadCell_->object == 0
-                           ? tr("La celda del error está marcada en rojo: capa %1, fila %2, "
-                                "columna %3 del primer objeto.")
-                           : tr("La celda del error está marcada en rojo: capa %1, fila %2, "
-                                "columna %3 del segundo objeto."))
-                          .arg(loadCell_->layer + 1)
-                          .arg(loadCell_->row + 1)
-                          .arg(loadCell_->column + 1);
-        objects_->setCurrentIndex(loadCell_->object);
-        layer_->setValue(loadCell_->layer + 1);
+        layerOf_[std::size_t(loadCell_->object)] = loadCell_->layer;
+        ui_->objects->setCurrentIndex(loadCell_->object);
     }
-    if (loaded.clipped)
-        loadNotes_ << tr("Algunas celdas quedaban fuera de la cuadrícula de 8 × 8 × 8 y se han "
-                         "dejado fuera.");
-    if (loaded.latin1)
-        loadNotes_ << tr("El archivo no estaba en UTF-8: se ha leído como Latin-1 y se guardará "
-                         "en UTF-8.");
-    showObject(objects_->currentIndex());
+    showObject(object());
     changed();
 }
 
@@ -318,23 +314,31 @@ bool EditorWindow::saveModel() {
 }
 
 bool EditorWindow::saveModelAs() {
-    QFileDialog dialog(this, tr("Guardar modelo"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(tr("Modelos de texto (*.txt)"));
-    dialog.setDefaultSuffix(QStringLiteral("txt"));
-    const QString folder = path_.isEmpty() ? QDir::homePath() : QFileInfo(path_).absolutePath();
-    const QString path = askFile(dialog, folder, sheetName() + QStringLiteral(".txt"));
+    const QString path = FileDialogs::askSave(
+        this, {tr("Guardar modelo"), tr("Modelos de texto (*.txt)"), QStringLiteral("txt")},
+        folder_,
+        (path_.isEmpty() ? suggested_.isEmpty() ? sheetName() : suggested_
+                         : QFileInfo(path_).completeBaseName()) +
+            QStringLiteral(".txt"));
     return !path.isEmpty() && saveModelTo(path);
 }
 
 bool EditorWindow::saveModelTo(const QString& path) {
     try {
+        // A model is text: a surface file is never written over with one.
+        if (MeshFile::formatOf(path))
+            throw std::runtime_error(
+                tr("%1 es un modelo 3D (STL u OBJ): un modelo del editor se guarda como texto, "
+                   "en un archivo .txt.")
+                    .arg(QFileInfo(path).fileName())
+                    .toStdString());
         SafeFile::write(path, ModelText::write(model_).text.toUtf8());
     } catch (const std::exception& error) {
         QMessageBox::critical(this, tr("Guardar modelo"), QString::fromUtf8(error.what()));
         return false;
     }
     path_ = path;
+    folder_ = QFileInfo(path).absolutePath();
     undo_.setClean();
     loadNotes_.clear();
     loadCell_.reset();
@@ -346,111 +350,8 @@ bool EditorWindow::saveModelTo(const QString& path) {
 QString EditorWindow::sheetName() const {
     if (!path_.isEmpty())
         return QFileInfo(path_).completeBaseName();
-    const QString fromTitle = fileNameFrom(model_.title(0));
+    const QString fromTitle = SheetRules::nameFrom(model_.title(0));
     return fromTitle.isEmpty() ? tr("hoja") : fromTitle;
-}
-
-std::optional<SheetMaker::Sheet> EditorWindow::sheetToKeep(const QString& action) {
-    const SheetCheck check = SheetCheck::of(model_);
-    if (!check.sheet) {
-        QMessageBox::warning(this, action,
-                             tr("No se puede hacer la hoja: %1").arg(check.faults.join(' ')));
-        return std::nullopt;
-    }
-    // As in the library: two objects whose views repeat would make a sheet that cannot be graded
-    // fairly. A single object always repeats views, and the teacher is asked about that instead.
-    if (!check.oneObject && !check.sheet->identicalViews.isEmpty()) {
-        const auto [a, b] = check.sheet->identicalViews.first();
-        QMessageBox::warning(this, action,
-                             tr("No se guarda la hoja: las vistas %1 y %2 son el mismo dibujo y el "
-                                "alumnado no podría distinguirlas. Cambie uno de los objetos.")
-                                 .arg(a)
-                                 .arg(b));
-        return std::nullopt;
-    }
-    if (check.oneObject &&
-        QMessageBox::question(this, action,
-                              tr("La hoja tendría un solo objeto y sus dos cruces repetirían "
-                                 "vistas: el alumnado no podría distinguirlas. ¿Guardarla así?"),
-                              QMessageBox::Yes | QMessageBox::No,
-                              QMessageBox::No) != QMessageBox::Yes)
-        return std::nullopt;
-    return check.sheet;
-}
-
-bool EditorWindow::saveSheet() {
-    const auto sheet = sheetToKeep(tr("Guardar hoja"));
-    if (!sheet)
-        return false;
-    const QString folder = SheetFiles::teachersFolder();
-    QDir().mkpath(folder);
-    QFileDialog dialog(this, tr("Guardar hoja"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(tr("Archivos de 12 imágenes (*.bmp)"));
-    dialog.setDefaultSuffix(QStringLiteral("bmp"));
-    SidebarPlaces::apply(dialog, SheetPlaces::forSaving());
-    const QString path = askFile(dialog, folder, sheetName() + QStringLiteral(".bmp"));
-    if (path.isEmpty())
-        return false;
-    const QFileInfo info(path);
-    try {
-        SheetMaker::write(*sheet, info.absolutePath(), info.completeBaseName());
-    } catch (const std::exception& error) {
-        QMessageBox::critical(this, tr("Guardar hoja"), QString::fromUtf8(error.what()));
-        return false;
-    }
-    sheetPath_ =
-        info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".bmp");
-    sheetModel_ = model_;
-    statusBar()->showMessage(tr("Hoja guardada en %1").arg(sheetPath_));
-    return true;
-}
-
-void EditorWindow::printSheet() {
-    const QString action = tr("Imprimir / PDF");
-    const auto sheet = sheetToKeep(action);
-    if (!sheet)
-        return;
-    const QString folder = SheetFiles::teachersFolder();
-    QDir().mkpath(folder);
-    QFileDialog dialog(this, action);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(tr("Fichas para imprimir (*.pdf)"));
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    const QString path = askFile(dialog, folder, sheetName() + QStringLiteral(".pdf"));
-    if (path.isEmpty())
-        return;
-    const QString title = model_.title(0).isEmpty() ? sheetName() : model_.title(0);
-    try {
-        Worksheet(*sheet, title).write(path);
-    } catch (const std::exception& error) {
-        QMessageBox::critical(this, action, QString::fromUtf8(error.what()));
-        return;
-    }
-    statusBar()->showMessage(tr("Ficha guardada en %1").arg(path));
-}
-
-void EditorWindow::tryOut() {
-    if ((sheetPath_.isEmpty() || sheetModel_ != model_) && !saveSheet())
-        return;
-    const QString program = pupilProgram();
-    if (program.isEmpty() || !QProcess::startDetached(program, {sheetPath_})) {
-        QMessageBox::critical(this, tr("Probar"),
-                              tr("No se encuentra el programa del alumno, %1, junto al editor ni "
-                                 "en el PATH.")
-                                  .arg(kPupilProgram));
-    }
-}
-
-QString EditorWindow::askFile(QFileDialog& dialog, const QString& folder,
-                              const QString& suggested) {
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setDirectory(folder);
-    if (!suggested.isEmpty())
-        dialog.selectFile(suggested);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
 }
 
 bool EditorWindow::mayDiscard() {

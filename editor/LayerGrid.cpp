@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -15,10 +17,15 @@ const QColor kLine(180, 180, 180);
 
 } // namespace
 
-LayerGrid::LayerGrid(const EditorModel& model, QWidget* parent) : QWidget(parent), model_(model) {
+LayerGrid::LayerGrid(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setFixedSize(kSide, kSide);
     setAccessibleName(tr("Capa del objeto"));
+}
+
+void LayerGrid::setModel(const EditorModel* model) {
+    model_ = model;
+    update();
 }
 
 void LayerGrid::showLayer(int object, int layer) {
@@ -58,25 +65,34 @@ CellPlace LayerGrid::placeOf(QPoint cell) const {
 void LayerGrid::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
+    if (!model_)
+        return;
     for (int row = 0; row < EditorModel::Size; ++row)
-        for (int column = 0; column < EditorModel::Size; ++column) {
-            const QPoint cell(column, row);
-            const QRect r = cellRect(cell);
-            const CellPlace place = placeOf(cell);
-            if (layer_ > 0 &&
-                model_.cell({object_, layer_ - 1, row, column}) != SolidModel::Cell::Empty)
-                painter.fillRect(r, kBelow);
-            CellArt::paint(painter, r, model_.cell(place));
-            painter.setPen(kLine);
-            painter.drawRect(r);
-            if (marked_ == place) {
-                painter.setPen(QPen(Qt::red, 3));
-                painter.drawRect(r.adjusted(2, 2, -2, -2));
-            }
-        }
+        for (int column = 0; column < EditorModel::Size; ++column)
+            paintCell(painter, {column, row});
     if (hasFocus()) {
         painter.setPen(QPen(QColor(0, 120, 215), 2, Qt::DashLine));
         painter.drawRect(cellRect(cursor_).adjusted(1, 1, -1, -1));
+    }
+}
+
+void LayerGrid::paintCell(QPainter& painter, QPoint cell) {
+    const QRect r = cellRect(cell);
+    const CellPlace place = placeOf(cell);
+    const SolidModel::Cell here = model_->cell(place);
+    if (here == SolidModel::Cell::Empty && layer_ > 0) {
+        // What stands below, faint: a wedge under an empty cell still shows which way it goes.
+        painter.fillRect(r, kBelow);
+        painter.setOpacity(0.3);
+        CellArt::paint(painter, r, model_->cell({object_, layer_ - 1, cell.y(), cell.x()}));
+        painter.setOpacity(1);
+    }
+    CellArt::paint(painter, r, here);
+    painter.setPen(kLine);
+    painter.drawRect(r);
+    if (marked_ == place) {
+        painter.setPen(QPen(Qt::red, 3));
+        painter.drawRect(r.adjusted(2, 2, -2, -2));
     }
 }
 
@@ -96,9 +112,17 @@ void LayerGrid::mouseMoveEvent(QMouseEvent* event) {
     const auto cell = cellAt(event->position().toPoint());
     if (!stroke_ || !cell || *cell == *stroke_ || !(event->buttons() & Qt::LeftButton))
         return;
+    // A fast pointer skips cells between two moves: every cell on the line between is painted.
+    const QPoint from = *stroke_;
+    const int steps = std::max(std::abs(cell->x() - from.x()), std::abs(cell->y() - from.y()));
+    for (int i = 1; i <= steps; ++i) {
+        const double t = double(i) / steps;
+        const QPoint at(int(std::lround(from.x() + t * (cell->x() - from.x()))),
+                        int(std::lround(from.y() + t * (cell->y() - from.y()))));
+        emit paintAt(placeOf(at), false);
+    }
     stroke_ = cell;
     cursor_ = *cell;
-    emit paintAt(placeOf(*cell), false);
 }
 
 void LayerGrid::mouseReleaseEvent(QMouseEvent* event) {

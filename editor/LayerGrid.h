@@ -7,16 +7,22 @@
 
 #include <optional>
 
+class QPainter;
+
 // One layer of one object, seen from above with the back at the top: cells are painted by
 // clicking or dragging, or with the keyboard (arrows move the cursor, Space or Enter paints,
-// 0 to 5 choose the kind, Page Up and Page Down change the layer). The layer below shows faintly.
+// 0 to 5 choose the kind, Page Up and Page Down change the layer). The layer below shows faintly,
+// its wedges as wedges. A drag paints every cell along its path, however fast the pointer.
 class LayerGrid : public QWidget {
     Q_OBJECT
 
 public:
     static constexpr int CellPixels = 40;
 
-    explicit LayerGrid(const EditorModel& model, QWidget* parent = nullptr);
+    explicit LayerGrid(QWidget* parent = nullptr);
+
+    // The model shown, which outlives the grid.
+    void setModel(const EditorModel* model);
 
     void showLayer(int object, int layer);
     void setMarked(std::optional<CellPlace> place);
@@ -46,8 +52,9 @@ private:
     std::optional<QPoint> cellAt(QPoint point) const;
     CellPlace placeOf(QPoint cell) const;
     void moveCursor(QPoint step);
+    void paintCell(QPainter& painter, QPoint cell);
 
-    const EditorModel& model_;
+    const EditorModel* model_ = nullptr;
     int object_ = 0;
     int layer_ = 0;
     QPoint cursor_;

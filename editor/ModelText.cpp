@@ -1,5 +1,7 @@
 #include "ModelText.h"
 
+#include "platform/FileKind.h"
+
 #include <QFile>
 #include <QStringList>
 
@@ -87,13 +89,6 @@ void Writer::object(const EditorModel& model, int object) {
     }
 }
 
-int indentOf(const QString& line) {
-    int n = 0;
-    while (n < line.size() && line[n].isSpace())
-        ++n;
-    return n;
-}
-
 // A line of mostly cells: a row with a slip in it, whose fault is at a cell.
 bool isRow(const QString& line) {
     const QString text = line.trimmed();
@@ -176,7 +171,7 @@ void loadBefore(ModelText::Loaded& out, const QString& text, const ModelError& e
     if (error.line() > 0 && error.column() > 0 && error.line() <= lines.size() &&
         isRow(lines[error.line() - 1])) {
         const QString& line = lines[error.line() - 1];
-        const CellPlace place = reader.next(error.column() - 1 - indentOf(line));
+        const CellPlace place = reader.next(error.column() - 1 - SolidModel::indentOf(line));
         if (EditorModel::contains(place))
             out.errorCell = place;
     }
@@ -216,7 +211,27 @@ Loaded read(const QString& text) {
     return out;
 }
 
+std::optional<SolidModel> objectOf(const EditorModel& model, int object) {
+    if (model.isEmpty(object))
+        return std::nullopt;
+    EditorModel alone;
+    for (int layer = 0; layer < EditorModel::Size; ++layer)
+        for (int row = 0; row < EditorModel::Size; ++row)
+            for (int column = 0; column < EditorModel::Size; ++column)
+                alone.setCell({0, layer, row, column}, model.cell({object, layer, row, column}));
+    try {
+        return SolidModel::parse(write(alone).text);
+    } catch (const ModelError&) {
+        return std::nullopt; // the check beside says what is wrong
+    }
+}
+
 Loaded readFile(const QString& path) {
+    if (const QString why = FileKind::notARegularFile(path); !why.isEmpty()) {
+        Loaded out;
+        out.error = ModelError(0, 0, FileKind::asClause(why));
+        return out;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         Loaded out;

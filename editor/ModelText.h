@@ -35,6 +35,8 @@ struct Loaded {
 };
 
 Loaded read(const QString& text);
+// One object of the editor's model as the sheet maker reads it; nothing for an empty one.
+std::optional<SolidModel> objectOf(const EditorModel& model, int object);
 // Reads a model file as revadiz-sheet does; a file that cannot be read gives an error at line 0.
 Loaded readFile(const QString& path);
 

@@ -2,8 +2,10 @@
 
 #include "CrossCache.h"
 #include "ModelText.h"
+#include "PartCheck.h"
 
 #include "sheets/ModelError.h"
+#include "sheets/SheetRules.h"
 #include "sheets/SolidModel.h"
 
 namespace {
@@ -14,7 +16,20 @@ CrossCache& crosses() {
     return cache;
 }
 
+void checkParts(SheetCheck& check, const EditorModel& model) {
+    for (int object = 0; object < EditorModel::Objects; ++object) {
+        check.warnings << PartCheck::warnings(model, object);
+        const auto loose = PartCheck::looseParts(model, object);
+        if (!check.cell && !loose.empty())
+            check.cell = loose.front().cell;
+    }
+}
+
 } // namespace
+
+QString SheetCheck::sentence(const QString& clause) {
+    return clause.isEmpty() ? clause : clause.front().toUpper() + clause.mid(1) + QLatin1Char('.');
+}
 
 SheetCheck SheetCheck::of(const EditorModel& model) {
     SheetCheck check;
@@ -33,26 +48,25 @@ SheetCheck SheetCheck::of(const EditorModel& model) {
     }
     check.oneObject = objects.size() == 1;
     const SolidModel& first = objects[0];
-    const SolidModel second = check.oneObject ? first.quarterTurn() : objects[1];
-    if (first.sameShapeAs(second)) {
-        check.faults << (check.oneObject
-                             ? tr("El objeto es igual tras un cuarto de vuelta: dibuje un segundo "
-                                  "objeto distinto.")
-                             : tr("Los dos objetos son iguales y están en la misma posición: sus "
-                                  "vistas se repetirían en las dos cruces."));
+    const auto second =
+        check.oneObject ? std::nullopt : std::optional(SheetRules::Object{objects[1], {}});
+    if (const QString fault = SheetRules::sameObjectFault({first, {}}, second); !fault.isEmpty()) {
+        check.faults << sentence(fault);
         return check;
     }
-    if (check.oneObject) {
-        check.warnings << tr("La hoja tiene un solo objeto: la segunda cruz lo muestra girado un "
-                             "cuarto de vuelta y repite vistas de la primera.");
-    }
-    const auto [firstCross, secondCross] = crosses().crossesOf(first, second);
+    checkParts(check, model);
+    const auto [firstCross, secondCross] =
+        crosses().crossesOf(first, check.oneObject ? first.quarterTurn() : objects[1]);
     check.sheet = SheetMaker::make(firstCross, secondCross);
-    for (const auto& [a, b] : check.sheet->identicalViews) {
-        check.warnings << tr("Las vistas %1 y %2 son idénticas: el alumnado no podrá "
-                             "distinguirlas.")
-                              .arg(a)
-                              .arg(b);
+    if (check.oneObject) {
+        // Its twins are the price of one object, told once: the second is still to be painted.
+        check.warnings << tr("La hoja tiene un solo objeto: la segunda cruz lo muestra girado un "
+                             "cuarto de vuelta y repite vistas de la primera. Pinte el segundo "
+                             "objeto.");
+        return check;
     }
+    check.twins = check.sheet->identicalViews;
+    for (const QString& twin : SheetRules::twins(*check.sheet))
+        check.warnings << sentence(twin);
     return check;
 }

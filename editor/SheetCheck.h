@@ -5,6 +5,8 @@
 #include "sheets/SheetMaker.h"
 
 #include <QCoreApplication>
+#include <QList>
+#include <QPair>
 #include <QStringList>
 
 #include <optional>
@@ -16,13 +18,17 @@ class SheetCheck {
 
 public:
     static SheetCheck of(const EditorModel& model);
+    // A clause of the sheet's rules as a sentence of the editor's messages.
+    static QString sentence(const QString& clause);
 
     // No sheet when a fault stops it; the faults then say why.
     std::optional<SheetMaker::Sheet> sheet;
     QStringList faults;
-    // The sheet can be made, but the pupil would be misled: twin views, one object.
+    // The sheet can be made, but the pupil would be misled: twin views, one object, loose parts.
     QStringList warnings;
-    // The cell a fault points at.
+    // The pairs of twin views of a sheet of two objects, numbered 1 to 12.
+    QList<QPair<int, int>> twins;
+    // The cell a fault or a loose part points at.
     std::optional<CellPlace> cell;
     // The second cross shows the first object turned a quarter turn.
     bool oneObject = false;

@@ -150,26 +150,6 @@ Configuració del centre (carpeta de la classe): %3
         <translation>Models de text (*.txt)</translation>
     </message>
     <message>
-        <source>%1: %2. Se ha cargado lo que hay antes del error.</source>
-        <translation>%1: %2. S&apos;ha carregat el que hi ha abans de l&apos;error.</translation>
-    </message>
-    <message>
-        <source>La celda del error está marcada en rojo: capa %1, fila %2, columna %3 del primer objeto.</source>
-        <translation>La cel·la de l&apos;error està marcada en vermell: capa %1, fila %2, columna %3 del primer objecte.</translation>
-    </message>
-    <message>
-        <source>La celda del error está marcada en rojo: capa %1, fila %2, columna %3 del segundo objeto.</source>
-        <translation>La cel·la de l&apos;error està marcada en vermell: capa %1, fila %2, columna %3 del segon objecte.</translation>
-    </message>
-    <message>
-        <source>Algunas celdas quedaban fuera de la cuadrícula de 8 × 8 × 8 y se han dejado fuera.</source>
-        <translation>Algunes cel·les quedaven fora de la quadrícula de 8 × 8 × 8 i s&apos;han deixat fora.</translation>
-    </message>
-    <message>
-        <source>El archivo no estaba en UTF-8: se ha leído como Latin-1 y se guardará en UTF-8.</source>
-        <translation>El fitxer no estava en UTF-8: s&apos;ha llegit com a Latin-1 i es desarà en UTF-8.</translation>
-    </message>
-    <message>
         <source>Guardar modelo</source>
         <translation>Desa el model</translation>
     </message>
@@ -180,34 +160,6 @@ Configuració del centre (carpeta de la classe): %3
     <message>
         <source>hoja</source>
         <translation>full</translation>
-    </message>
-    <message>
-        <source>Guardar hoja</source>
-        <translation>Desa el full</translation>
-    </message>
-    <message>
-        <source>No se puede hacer la hoja: %1</source>
-        <translation>No es pot fer el full: %1</translation>
-    </message>
-    <message>
-        <source>La hoja tendría un solo objeto y sus dos cruces repetirían vistas: el alumnado no podría distinguirlas. ¿Guardarla así?</source>
-        <translation>El full tindria un sol objecte i les dues creus repetirien vistes: l&apos;alumnat no les podria distingir. El deso així?</translation>
-    </message>
-    <message>
-        <source>Archivos de 12 imágenes (*.bmp)</source>
-        <translation>Fitxers de 12 imatges (*.bmp)</translation>
-    </message>
-    <message>
-        <source>Hoja guardada en %1</source>
-        <translation>Full desat a %1</translation>
-    </message>
-    <message>
-        <source>Probar</source>
-        <translation>Prova</translation>
-    </message>
-    <message>
-        <source>No se encuentra el programa del alumno, %1, junto al editor ni en el PATH.</source>
-        <translation>No es troba el programa de l&apos;alumne, %1, al costat de l&apos;editor ni al PATH.</translation>
     </message>
     <message>
         <source>Cambios sin guardar</source>
@@ -230,28 +182,154 @@ Configuració del centre (carpeta de la classe): %3
         <translation>Cancel·la</translation>
     </message>
     <message>
-        <source>Imprimir / P&amp;DF…</source>
-        <translation>Imprimeix / P&amp;DF…</translation>
+        <source>&amp;Objeto</source>
+        <translation>&amp;Objecte</translation>
     </message>
     <message>
-        <source>No se guarda la hoja: las vistas %1 y %2 son el mismo dibujo y el alumnado no podría distinguirlas. Cambie uno de los objetos.</source>
-        <translation>No es desa el full: les vistes %1 i %2 són el mateix dibuix i l&apos;alumnat no les podria distingir. Canvieu un dels objectes.</translation>
-    </message>
-    <message>
-        <source>Imprimir / PDF</source>
-        <translation>Imprimeix / PDF</translation>
-    </message>
-    <message>
-        <source>Fichas para imprimir (*.pdf)</source>
-        <translation>Fitxes per imprimir (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Ficha guardada en %1</source>
-        <translation>Fitxa desada a %1</translation>
-    </message>
-    <message>
-        <source>A&amp;yuda</source>
+        <source>Ay&amp;uda</source>
         <translation>A&amp;juda</translation>
+    </message>
+    <message>
+        <source>&amp;Nuevo</source>
+        <translation>&amp;Nou</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimir…</source>
+        <translation>&amp;Imprimeix…</translation>
+    </message>
+    <message>
+        <source>Exportar P&amp;DF…</source>
+        <translation>Exporta en P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>&amp;Copiar en el otro objeto</source>
+        <translation>&amp;Copia a l&apos;altre objecte</translation>
+    </message>
+    <message>
+        <source>&amp;Vaciar el objeto</source>
+        <translation>&amp;Buida l&apos;objecte</translation>
+    </message>
+    <message>
+        <source>Vaciar la &amp;capa</source>
+        <translation>Buida la &amp;capa</translation>
+    </message>
+    <message>
+        <source>Reflejar de &amp;izquierda a derecha</source>
+        <translation>Reflecteix d&apos;&amp;esquerra a dreta</translation>
+    </message>
+    <message>
+        <source>Reflejar de &amp;delante atrás</source>
+        <translation>Reflecteix de &amp;davant a darrere</translation>
+    </message>
+    <message>
+        <source>&amp;Girar un cuarto de vuelta</source>
+        <translation>&amp;Gira un quart de volta</translation>
+    </message>
+    <message>
+        <source>Mover a la izquierda</source>
+        <translation>Mou a l&apos;esquerra</translation>
+    </message>
+    <message>
+        <source>Mover a la derecha</source>
+        <translation>Mou a la dreta</translation>
+    </message>
+    <message>
+        <source>Mover hacia detrás</source>
+        <translation>Mou cap enrere</translation>
+    </message>
+    <message>
+        <source>Mover hacia delante</source>
+        <translation>Mou cap endavant</translation>
+    </message>
+    <message>
+        <source>Subir una capa</source>
+        <translation>Puja una capa</translation>
+    </message>
+    <message>
+        <source>Bajar una capa</source>
+        <translation>Baixa una capa</translation>
+    </message>
+    <message>
+        <source>Volver al &amp;punto de vista de la hoja</source>
+        <translation>Torna al &amp;punt de vista del full</translation>
+    </message>
+    <message>
+        <source>Vista 3D como en la hoja</source>
+        <translation>Vista 3D com al full</translation>
+    </message>
+    <message>
+        <source>%1: no cambia nada.</source>
+        <translation>%1: no canvia res.</translation>
+    </message>
+    <message>
+        <source>Capa %1 del primer objeto</source>
+        <translation>Capa %1 del primer objecte</translation>
+    </message>
+    <message>
+        <source>Capa %1 del segundo objeto</source>
+        <translation>Capa %1 del segon objecte</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>Nou</translation>
+    </message>
+    <message>
+        <source>No se abre %1: %2.</source>
+        <translation>No s&apos;obre %1: %2.</translation>
+    </message>
+    <message>
+        <source>es un modelo 3D (STL u OBJ), no un modelo de bloques que se pueda pintar; haga su hoja con revadiz-sheet, junto a un modelo de texto o a otro modelo 3D</source>
+        <translation>és un model 3D (STL o OBJ), no un model de blocs que es pugui pintar; feu-ne el full amb revadiz-sheet, juntament amb un model de text o un altre model 3D</translation>
+    </message>
+    <message>
+        <source>%1 (corregido)</source>
+        <translation>%1 (corregit)</translation>
+    </message>
+    <message>
+        <source>%1 es un modelo 3D (STL u OBJ): un modelo del editor se guarda como texto, en un archivo .txt.</source>
+        <translation>%1 és un model 3D (STL o OBJ): un model de l&apos;editor es desa com a text, en un fitxer .txt.</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>Abrir modelo</source>
+        <translation>Obre un model</translation>
+    </message>
+    <message>
+        <source>Modelos de texto (*.txt)</source>
+        <translation>Models de text (*.txt)</translation>
+    </message>
+    <message>
+        <source>Archivos de 12 imágenes (*.bmp)</source>
+        <translation>Fitxers de 12 imatges (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Ya hay una hoja «%1» en esa carpeta. Se reemplazarán sus tres archivos: %2, %3 y %4. ¿Reemplazarla?</source>
+        <translation>Ja hi ha un full «%1» en aquesta carpeta. Se substituiran els seus tres fitxers: %2, %3 i %4. Voleu substituir-lo?</translation>
+    </message>
+</context>
+<context>
+    <name>FileKind</name>
+    <message>
+        <source>Es un enlace a un archivo que no existe.</source>
+        <translation>És un enllaç a un fitxer que no existeix.</translation>
+    </message>
+    <message>
+        <source>Es una carpeta, no un archivo.</source>
+        <translation>És una carpeta, no un fitxer.</translation>
+    </message>
+    <message>
+        <source>Es una tubería con nombre, no un archivo.</source>
+        <translation>És una canonada amb nom, no un fitxer.</translation>
+    </message>
+    <message>
+        <source>Es un dispositivo, no un archivo.</source>
+        <translation>És un dispositiu, no un fitxer.</translation>
+    </message>
+    <message>
+        <source>No es un archivo normal.</source>
+        <translation>No és un fitxer normal.</translation>
     </message>
 </context>
 <context>
@@ -277,10 +355,74 @@ Configuració del centre (carpeta de la classe): %3
     </message>
 </context>
 <context>
+    <name>LayerStrip</name>
+    <message>
+        <source>Capas del objeto</source>
+        <translation>Capes de l&apos;objecte</translation>
+    </message>
+    <message>
+        <source>Las capas del objeto, la 1 (la de abajo) a la izquierda: pulse una para pintarla.</source>
+        <translation>Les capes de l&apos;objecte, la 1 (la de baix) a l&apos;esquerra: premeu-ne una per pintar-la.</translation>
+    </message>
+</context>
+<context>
+    <name>LoadNotes</name>
+    <message>
+        <source>%1: %2. Se ha cargado lo que hay antes del error; el archivo no se ha tocado y el modelo se guardará con otro nombre.</source>
+        <translation>%1: %2. S&apos;ha carregat el que hi ha abans de l&apos;error; el fitxer no s&apos;ha tocat i el model es desarà amb un altre nom.</translation>
+    </message>
+    <message>
+        <source>La celda del error está marcada en rojo: capa %1, fila %2, columna %3 del primer objeto.</source>
+        <translation>La cel·la de l&apos;error està marcada en vermell: capa %1, fila %2, columna %3 del primer objecte.</translation>
+    </message>
+    <message>
+        <source>La celda del error está marcada en rojo: capa %1, fila %2, columna %3 del segundo objeto.</source>
+        <translation>La cel·la de l&apos;error està marcada en vermell: capa %1, fila %2, columna %3 del segon objecte.</translation>
+    </message>
+    <message>
+        <source>Algunas celdas quedaban fuera de la cuadrícula de 8 × 8 × 8 y se han dejado fuera.</source>
+        <translation>Algunes cel·les quedaven fora de la quadrícula de 8 × 8 × 8 i s&apos;han deixat fora.</translation>
+    </message>
+    <message>
+        <source>El archivo no estaba en UTF-8: se ha leído como Latin-1 y se guardará en UTF-8.</source>
+        <translation>El fitxer no estava en UTF-8: s&apos;ha llegit com a Latin-1 i es desarà en UTF-8.</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectView</name>
+    <message>
+        <source>Vista en 3D del objeto</source>
+        <translation>Vista en 3D de l&apos;objecte</translation>
+    </message>
+    <message>
+        <source>Arrastre para girar el objeto; la rueda lo acerca o lo aleja.</source>
+        <translation>Arrossegueu per girar l&apos;objecte; la roda l&apos;apropa o l&apos;allunya.</translation>
+    </message>
+</context>
+<context>
     <name>PaintCommand</name>
     <message>
         <source>pintar celdas</source>
         <translation>pintar cel·les</translation>
+    </message>
+</context>
+<context>
+    <name>PartCheck</name>
+    <message>
+        <source>Una parte del primer objeto flota sin apoyo: capa %1, fila %2, columna %3. Únala al resto con alguna celda.</source>
+        <translation>Una part del primer objecte sura sense suport: capa %1, fila %2, columna %3. Uniu-la a la resta amb alguna cel·la.</translation>
+    </message>
+    <message>
+        <source>Una parte del primer objeto está separada del resto: capa %1, fila %2, columna %3. Únala con alguna celda.</source>
+        <translation>Una part del primer objecte està separada de la resta: capa %1, fila %2, columna %3. Uniu-la amb alguna cel·la.</translation>
+    </message>
+    <message>
+        <source>Una parte del segundo objeto flota sin apoyo: capa %1, fila %2, columna %3. Únala al resto con alguna celda.</source>
+        <translation>Una part del segon objecte sura sense suport: capa %1, fila %2, columna %3. Uniu-la a la resta amb alguna cel·la.</translation>
+    </message>
+    <message>
+        <source>Una parte del segundo objeto está separada del resto: capa %1, fila %2, columna %3. Únala con alguna celda.</source>
+        <translation>Una part del segon objecte està separada de la resta: capa %1, fila %2, columna %3. Uniu-la amb alguna cel·la.</translation>
     </message>
 </context>
 <context>
@@ -307,20 +449,59 @@ No té CAP GARANTIA, en la mesura que ho permeti la llei.
         <translation>El primer objecte és buit: pinteu alguna cel·la.</translation>
     </message>
     <message>
-        <source>El objeto es igual tras un cuarto de vuelta: dibuje un segundo objeto distinto.</source>
-        <translation>L&apos;objecte és igual després d&apos;un quart de volta: dibuixeu un segon objecte diferent.</translation>
+        <source>La hoja tiene un solo objeto: la segunda cruz lo muestra girado un cuarto de vuelta y repite vistas de la primera. Pinte el segundo objeto.</source>
+        <translation>El full té un sol objecte: la segona creu el mostra girat un quart de volta i repeteix vistes de la primera. Pinteu el segon objecte.</translation>
+    </message>
+</context>
+<context>
+    <name>SheetKeeper</name>
+    <message>
+        <source>No se puede hacer la hoja: %1</source>
+        <translation>No es pot fer el full: %1</translation>
     </message>
     <message>
-        <source>Los dos objetos son iguales y están en la misma posición: sus vistas se repetirían en las dos cruces.</source>
-        <translation>Els dos objectes són iguals i estan en la mateixa posició: les seves vistes es repetirien a les dues creus.</translation>
+        <source>No se guarda la hoja: %1. El alumnado no podría distinguirlas.</source>
+        <translation>No es desa el full: %1. L&apos;alumnat no les podria distingir.</translation>
     </message>
     <message>
-        <source>La hoja tiene un solo objeto: la segunda cruz lo muestra girado un cuarto de vuelta y repite vistas de la primera.</source>
-        <translation>El full té un sol objecte: la segona creu el mostra girat un quart de volta i repeteix vistes de la primera.</translation>
+        <source>La hoja tendría un solo objeto y sus dos cruces repetirían vistas: el alumnado no podría distinguirlas. ¿Guardarla así?</source>
+        <translation>El full tindria un sol objecte i les dues creus repetirien vistes: l&apos;alumnat no les podria distingir. El deso així?</translation>
     </message>
     <message>
-        <source>Las vistas %1 y %2 son idénticas: el alumnado no podrá distinguirlas.</source>
-        <translation>Les vistes %1 i %2 són idèntiques: l&apos;alumnat no les podrà distingir.</translation>
+        <source>Guardar hoja</source>
+        <translation>Desa el full</translation>
+    </message>
+    <message>
+        <source>Hoja guardada en %1</source>
+        <translation>Full desat a %1</translation>
+    </message>
+    <message>
+        <source>Exportar PDF</source>
+        <translation>Exporta en PDF</translation>
+    </message>
+    <message>
+        <source>Fichas para imprimir (*.pdf)</source>
+        <translation>Fitxes per imprimir (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Ficha guardada en %1</source>
+        <translation>Fitxa desada a %1</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimeix</translation>
+    </message>
+    <message>
+        <source>Imprimir la ficha</source>
+        <translation>Imprimeix la fitxa</translation>
+    </message>
+    <message>
+        <source>Probar</source>
+        <translation>Prova</translation>
+    </message>
+    <message>
+        <source>No se encuentra el programa del alumno, %1, junto al editor ni en el PATH.</source>
+        <translation>No es troba el programa de l&apos;alumne, %1, al costat de l&apos;editor ni al PATH.</translation>
     </message>
 </context>
 <context>
@@ -615,6 +796,70 @@ No té CAP GARANTIA, en la mesura que ho permeti la llei.
     <message>
         <source>%1 de diámetro %2 con centro en %3 (eje %4) tiene solo %5 caras y se dibuja como un polígono: expórtelo con más segmentos por vuelta, de 32 a 48 (en OpenSCAD, $fn = 48)</source>
         <translation>%1 de diàmetre %2 amb centre a %3 (eix %4) només té %5 cares i es dibuixa com un polígon: exporteu-lo amb més segments per volta, de 32 a 48 (a OpenSCAD, $fn = 48)</translation>
+    </message>
+    <message>
+        <source>no puede estar vacío</source>
+        <translation>no pot ser buit</translation>
+    </message>
+    <message>
+        <source>no puede ser «.» ni «..»</source>
+        <translation>no pot ser «.» ni «..»</translation>
+    </message>
+    <message>
+        <source>no puede llevar «/» ni «\»: la hoja se escribe siempre en la carpeta de salida, con un nombre sin ruta</source>
+        <translation>no pot dur «/» ni «\»: el full s&apos;escriu sempre a la carpeta de sortida, amb un nom sense camí</translation>
+    </message>
+    <message>
+        <source>no puede llevar caracteres de control</source>
+        <translation>no pot dur caràcters de control</translation>
+    </message>
+    <message>
+        <source>el objeto es igual tras un cuarto de vuelta: dé un segundo objeto distinto</source>
+        <translation>l&apos;objecte és igual després d&apos;un quart de volta: doneu un segon objecte diferent</translation>
+    </message>
+    <message>
+        <source>los dos objetos son iguales y están en la misma posición: sus vistas se repetirían en las dos cruces</source>
+        <translation>els dos objectes són iguals i estan en la mateixa posició: les seves vistes es repetirien a les dues creus</translation>
+    </message>
+    <message>
+        <source>de frente</source>
+        <translation>de front</translation>
+    </message>
+    <message>
+        <source>desde detrás</source>
+        <translation>des del darrere</translation>
+    </message>
+    <message>
+        <source>desde arriba</source>
+        <translation>des de dalt</translation>
+    </message>
+    <message>
+        <source>desde abajo</source>
+        <translation>des de baix</translation>
+    </message>
+    <message>
+        <source>desde la izquierda</source>
+        <translation>des de l&apos;esquerra</translation>
+    </message>
+    <message>
+        <source>desde la derecha</source>
+        <translation>des de la dreta</translation>
+    </message>
+    <message>
+        <source>las vistas %1 y %2 son idénticas (la vista %3 de los dos objetos): cambie uno de los objetos donde se ve %3</source>
+        <translation>les vistes %1 i %2 són idèntiques (la vista %3 dels dos objectes): canvieu un dels objectes on es veu %3</translation>
+    </message>
+    <message>
+        <source>las vistas %1 y %2 son idénticas (%3 y %4 del primer objeto): añada algo que se vea %3 y no %4</source>
+        <translation>les vistes %1 i %2 són idèntiques (%3 i %4 del primer objecte): afegiu-hi alguna cosa que es vegi %3 i no %4</translation>
+    </message>
+    <message>
+        <source>las vistas %1 y %2 son idénticas (%3 y %4 del segundo objeto): añada algo que se vea %3 y no %4</source>
+        <translation>les vistes %1 i %2 són idèntiques (%3 i %4 del segon objecte): afegiu-hi alguna cosa que es vegi %3 i no %4</translation>
+    </message>
+    <message>
+        <source>las vistas %1 y %2 son idénticas (%3 del primer objeto y %4 del segundo): cambie uno de los objetos donde se ve así</source>
+        <translation>les vistes %1 i %2 són idèntiques (%3 del primer objecte i %4 del segon): canvieu un dels objectes on es veu així</translation>
     </message>
 </context>
 <context>

@@ -150,26 +150,6 @@ School settings (class folder): %3
         <translation>Text models (*.txt)</translation>
     </message>
     <message>
-        <source>%1: %2. Se ha cargado lo que hay antes del error.</source>
-        <translation>%1: %2. What comes before the error has been loaded.</translation>
-    </message>
-    <message>
-        <source>La celda del error está marcada en rojo: capa %1, fila %2, columna %3 del primer objeto.</source>
-        <translation>The cell of the error is marked in red: layer %1, row %2, column %3 of the first object.</translation>
-    </message>
-    <message>
-        <source>La celda del error está marcada en rojo: capa %1, fila %2, columna %3 del segundo objeto.</source>
-        <translation>The cell of the error is marked in red: layer %1, row %2, column %3 of the second object.</translation>
-    </message>
-    <message>
-        <source>Algunas celdas quedaban fuera de la cuadrícula de 8 × 8 × 8 y se han dejado fuera.</source>
-        <translation>Some cells lay outside the 8 × 8 × 8 grid and have been left out.</translation>
-    </message>
-    <message>
-        <source>El archivo no estaba en UTF-8: se ha leído como Latin-1 y se guardará en UTF-8.</source>
-        <translation>The file was not in UTF-8: it was read as Latin-1 and will be saved in UTF-8.</translation>
-    </message>
-    <message>
         <source>Guardar modelo</source>
         <translation>Save model</translation>
     </message>
@@ -180,34 +160,6 @@ School settings (class folder): %3
     <message>
         <source>hoja</source>
         <translation>sheet</translation>
-    </message>
-    <message>
-        <source>Guardar hoja</source>
-        <translation>Save sheet</translation>
-    </message>
-    <message>
-        <source>No se puede hacer la hoja: %1</source>
-        <translation>The sheet cannot be made: %1</translation>
-    </message>
-    <message>
-        <source>La hoja tendría un solo objeto y sus dos cruces repetirían vistas: el alumnado no podría distinguirlas. ¿Guardarla así?</source>
-        <translation>The sheet would have only one object and its two crosses would repeat views: pupils could not tell them apart. Save it anyway?</translation>
-    </message>
-    <message>
-        <source>Archivos de 12 imágenes (*.bmp)</source>
-        <translation>12-picture files (*.bmp)</translation>
-    </message>
-    <message>
-        <source>Hoja guardada en %1</source>
-        <translation>Sheet saved to %1</translation>
-    </message>
-    <message>
-        <source>Probar</source>
-        <translation>Try</translation>
-    </message>
-    <message>
-        <source>No se encuentra el programa del alumno, %1, junto al editor ni en el PATH.</source>
-        <translation>The pupil&apos;s program, %1, is not beside the editor nor on the PATH.</translation>
     </message>
     <message>
         <source>Cambios sin guardar</source>
@@ -230,28 +182,154 @@ School settings (class folder): %3
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>Imprimir / P&amp;DF…</source>
-        <translation>Print / P&amp;DF…</translation>
+        <source>&amp;Objeto</source>
+        <translation>&amp;Object</translation>
     </message>
     <message>
-        <source>No se guarda la hoja: las vistas %1 y %2 son el mismo dibujo y el alumnado no podría distinguirlas. Cambie uno de los objetos.</source>
-        <translation>The sheet is not saved: views %1 and %2 are the same drawing and pupils could not tell them apart. Change one of the objects.</translation>
-    </message>
-    <message>
-        <source>Imprimir / PDF</source>
-        <translation>Print / PDF</translation>
-    </message>
-    <message>
-        <source>Fichas para imprimir (*.pdf)</source>
-        <translation>Worksheets to print (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Ficha guardada en %1</source>
-        <translation>Worksheet saved in %1</translation>
-    </message>
-    <message>
-        <source>A&amp;yuda</source>
+        <source>Ay&amp;uda</source>
         <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Nuevo</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimir…</source>
+        <translation>&amp;Print…</translation>
+    </message>
+    <message>
+        <source>Exportar P&amp;DF…</source>
+        <translation>Export P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>&amp;Copiar en el otro objeto</source>
+        <translation>&amp;Copy onto the other object</translation>
+    </message>
+    <message>
+        <source>&amp;Vaciar el objeto</source>
+        <translation>&amp;Empty the object</translation>
+    </message>
+    <message>
+        <source>Vaciar la &amp;capa</source>
+        <translation>Empty the &amp;layer</translation>
+    </message>
+    <message>
+        <source>Reflejar de &amp;izquierda a derecha</source>
+        <translation>Mirror &amp;left to right</translation>
+    </message>
+    <message>
+        <source>Reflejar de &amp;delante atrás</source>
+        <translation>Mirror &amp;front to back</translation>
+    </message>
+    <message>
+        <source>&amp;Girar un cuarto de vuelta</source>
+        <translation>&amp;Turn a quarter turn</translation>
+    </message>
+    <message>
+        <source>Mover a la izquierda</source>
+        <translation>Move left</translation>
+    </message>
+    <message>
+        <source>Mover a la derecha</source>
+        <translation>Move right</translation>
+    </message>
+    <message>
+        <source>Mover hacia detrás</source>
+        <translation>Move to the back</translation>
+    </message>
+    <message>
+        <source>Mover hacia delante</source>
+        <translation>Move to the front</translation>
+    </message>
+    <message>
+        <source>Subir una capa</source>
+        <translation>Up one layer</translation>
+    </message>
+    <message>
+        <source>Bajar una capa</source>
+        <translation>Down one layer</translation>
+    </message>
+    <message>
+        <source>Volver al &amp;punto de vista de la hoja</source>
+        <translation>Back to the sheet&apos;s &amp;viewpoint</translation>
+    </message>
+    <message>
+        <source>Vista 3D como en la hoja</source>
+        <translation>3D view as on the sheet</translation>
+    </message>
+    <message>
+        <source>%1: no cambia nada.</source>
+        <translation>%1: nothing changes.</translation>
+    </message>
+    <message>
+        <source>Capa %1 del primer objeto</source>
+        <translation>Layer %1 of the first object</translation>
+    </message>
+    <message>
+        <source>Capa %1 del segundo objeto</source>
+        <translation>Layer %1 of the second object</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>No se abre %1: %2.</source>
+        <translation>%1 is not opened: %2.</translation>
+    </message>
+    <message>
+        <source>es un modelo 3D (STL u OBJ), no un modelo de bloques que se pueda pintar; haga su hoja con revadiz-sheet, junto a un modelo de texto o a otro modelo 3D</source>
+        <translation>it is a 3D model (STL or OBJ), not a block model that can be painted; make its sheet with revadiz-sheet, together with a text model or another 3D model</translation>
+    </message>
+    <message>
+        <source>%1 (corregido)</source>
+        <translation>%1 (corrected)</translation>
+    </message>
+    <message>
+        <source>%1 es un modelo 3D (STL u OBJ): un modelo del editor se guarda como texto, en un archivo .txt.</source>
+        <translation>%1 is a 3D model (STL or OBJ): a model of the editor is saved as text, in a .txt file.</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>Abrir modelo</source>
+        <translation>Open model</translation>
+    </message>
+    <message>
+        <source>Modelos de texto (*.txt)</source>
+        <translation>Text models (*.txt)</translation>
+    </message>
+    <message>
+        <source>Archivos de 12 imágenes (*.bmp)</source>
+        <translation>Files of 12 pictures (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Ya hay una hoja «%1» en esa carpeta. Se reemplazarán sus tres archivos: %2, %3 y %4. ¿Reemplazarla?</source>
+        <translation>There is already a sheet “%1” in that folder. Its three files will be replaced: %2, %3 and %4. Replace it?</translation>
+    </message>
+</context>
+<context>
+    <name>FileKind</name>
+    <message>
+        <source>Es un enlace a un archivo que no existe.</source>
+        <translation>It is a link to a file that does not exist.</translation>
+    </message>
+    <message>
+        <source>Es una carpeta, no un archivo.</source>
+        <translation>It is a folder, not a file.</translation>
+    </message>
+    <message>
+        <source>Es una tubería con nombre, no un archivo.</source>
+        <translation>It is a named pipe, not a file.</translation>
+    </message>
+    <message>
+        <source>Es un dispositivo, no un archivo.</source>
+        <translation>It is a device, not a file.</translation>
+    </message>
+    <message>
+        <source>No es un archivo normal.</source>
+        <translation>It is not a regular file.</translation>
     </message>
 </context>
 <context>
@@ -277,10 +355,74 @@ School settings (class folder): %3
     </message>
 </context>
 <context>
+    <name>LayerStrip</name>
+    <message>
+        <source>Capas del objeto</source>
+        <translation>Layers of the object</translation>
+    </message>
+    <message>
+        <source>Las capas del objeto, la 1 (la de abajo) a la izquierda: pulse una para pintarla.</source>
+        <translation>The layers of the object, 1 (the bottom one) on the left: click one to paint it.</translation>
+    </message>
+</context>
+<context>
+    <name>LoadNotes</name>
+    <message>
+        <source>%1: %2. Se ha cargado lo que hay antes del error; el archivo no se ha tocado y el modelo se guardará con otro nombre.</source>
+        <translation>%1: %2. What comes before the error has been loaded; the file has not been touched and the model will be saved under another name.</translation>
+    </message>
+    <message>
+        <source>La celda del error está marcada en rojo: capa %1, fila %2, columna %3 del primer objeto.</source>
+        <translation>The cell of the error is marked in red: layer %1, row %2, column %3 of the first object.</translation>
+    </message>
+    <message>
+        <source>La celda del error está marcada en rojo: capa %1, fila %2, columna %3 del segundo objeto.</source>
+        <translation>The cell of the error is marked in red: layer %1, row %2, column %3 of the second object.</translation>
+    </message>
+    <message>
+        <source>Algunas celdas quedaban fuera de la cuadrícula de 8 × 8 × 8 y se han dejado fuera.</source>
+        <translation>Some cells lay outside the 8 × 8 × 8 grid and have been left out.</translation>
+    </message>
+    <message>
+        <source>El archivo no estaba en UTF-8: se ha leído como Latin-1 y se guardará en UTF-8.</source>
+        <translation>The file was not in UTF-8: it was read as Latin-1 and will be saved in UTF-8.</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectView</name>
+    <message>
+        <source>Vista en 3D del objeto</source>
+        <translation>3D view of the object</translation>
+    </message>
+    <message>
+        <source>Arrastre para girar el objeto; la rueda lo acerca o lo aleja.</source>
+        <translation>Drag to turn the object; the wheel brings it nearer or farther.</translation>
+    </message>
+</context>
+<context>
     <name>PaintCommand</name>
     <message>
         <source>pintar celdas</source>
         <translation>paint cells</translation>
+    </message>
+</context>
+<context>
+    <name>PartCheck</name>
+    <message>
+        <source>Una parte del primer objeto flota sin apoyo: capa %1, fila %2, columna %3. Únala al resto con alguna celda.</source>
+        <translation>A part of the first object floats unsupported: layer %1, row %2, column %3. Join it to the rest with a cell or two.</translation>
+    </message>
+    <message>
+        <source>Una parte del primer objeto está separada del resto: capa %1, fila %2, columna %3. Únala con alguna celda.</source>
+        <translation>A part of the first object stands apart from the rest: layer %1, row %2, column %3. Join it with a cell or two.</translation>
+    </message>
+    <message>
+        <source>Una parte del segundo objeto flota sin apoyo: capa %1, fila %2, columna %3. Únala al resto con alguna celda.</source>
+        <translation>A part of the second object floats unsupported: layer %1, row %2, column %3. Join it to the rest with a cell or two.</translation>
+    </message>
+    <message>
+        <source>Una parte del segundo objeto está separada del resto: capa %1, fila %2, columna %3. Únala con alguna celda.</source>
+        <translation>A part of the second object stands apart from the rest: layer %1, row %2, column %3. Join it with a cell or two.</translation>
     </message>
 </context>
 <context>
@@ -307,20 +449,59 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>The first object is empty: paint some cells.</translation>
     </message>
     <message>
-        <source>El objeto es igual tras un cuarto de vuelta: dibuje un segundo objeto distinto.</source>
-        <translation>The object is the same after a quarter turn: draw a different second object.</translation>
+        <source>La hoja tiene un solo objeto: la segunda cruz lo muestra girado un cuarto de vuelta y repite vistas de la primera. Pinte el segundo objeto.</source>
+        <translation>The sheet has only one object: the second cross shows it turned a quarter turn and repeats views of the first. Paint the second object.</translation>
+    </message>
+</context>
+<context>
+    <name>SheetKeeper</name>
+    <message>
+        <source>No se puede hacer la hoja: %1</source>
+        <translation>The sheet cannot be made: %1</translation>
     </message>
     <message>
-        <source>Los dos objetos son iguales y están en la misma posición: sus vistas se repetirían en las dos cruces.</source>
-        <translation>The two objects are the same and in the same position: their views would repeat in both crosses.</translation>
+        <source>No se guarda la hoja: %1. El alumnado no podría distinguirlas.</source>
+        <translation>The sheet is not saved: %1. The pupils could not tell them apart.</translation>
     </message>
     <message>
-        <source>La hoja tiene un solo objeto: la segunda cruz lo muestra girado un cuarto de vuelta y repite vistas de la primera.</source>
-        <translation>The sheet has only one object: the second cross shows it turned a quarter turn and repeats views of the first.</translation>
+        <source>La hoja tendría un solo objeto y sus dos cruces repetirían vistas: el alumnado no podría distinguirlas. ¿Guardarla así?</source>
+        <translation>The sheet would have only one object and its two crosses would repeat views: pupils could not tell them apart. Save it anyway?</translation>
     </message>
     <message>
-        <source>Las vistas %1 y %2 son idénticas: el alumnado no podrá distinguirlas.</source>
-        <translation>Views %1 and %2 are identical: pupils will not be able to tell them apart.</translation>
+        <source>Guardar hoja</source>
+        <translation>Save sheet</translation>
+    </message>
+    <message>
+        <source>Hoja guardada en %1</source>
+        <translation>Sheet saved to %1</translation>
+    </message>
+    <message>
+        <source>Exportar PDF</source>
+        <translation>Export PDF</translation>
+    </message>
+    <message>
+        <source>Fichas para imprimir (*.pdf)</source>
+        <translation>Worksheets to print (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Ficha guardada en %1</source>
+        <translation>Worksheet saved in %1</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Imprimir la ficha</source>
+        <translation>Print the worksheet</translation>
+    </message>
+    <message>
+        <source>Probar</source>
+        <translation>Try</translation>
+    </message>
+    <message>
+        <source>No se encuentra el programa del alumno, %1, junto al editor ni en el PATH.</source>
+        <translation>The pupil&apos;s program, %1, is not beside the editor nor on the PATH.</translation>
     </message>
 </context>
 <context>
@@ -615,6 +796,70 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>%1 de diámetro %2 con centro en %3 (eje %4) tiene solo %5 caras y se dibuja como un polígono: expórtelo con más segmentos por vuelta, de 32 a 48 (en OpenSCAD, $fn = 48)</source>
         <translation>%1 of diameter %2 centred at %3 (axis %4) has only %5 faces and is drawn as a polygon: export it with more segments per turn, 32 to 48 (in OpenSCAD, $fn = 48)</translation>
+    </message>
+    <message>
+        <source>no puede estar vacío</source>
+        <translation>cannot be empty</translation>
+    </message>
+    <message>
+        <source>no puede ser «.» ni «..»</source>
+        <translation>cannot be “.” or “..”</translation>
+    </message>
+    <message>
+        <source>no puede llevar «/» ni «\»: la hoja se escribe siempre en la carpeta de salida, con un nombre sin ruta</source>
+        <translation>cannot contain “/” or “\”: the sheet is always written into the output folder, with a name without a path</translation>
+    </message>
+    <message>
+        <source>no puede llevar caracteres de control</source>
+        <translation>cannot contain control characters</translation>
+    </message>
+    <message>
+        <source>el objeto es igual tras un cuarto de vuelta: dé un segundo objeto distinto</source>
+        <translation>the object is the same after a quarter turn: give a different second object</translation>
+    </message>
+    <message>
+        <source>los dos objetos son iguales y están en la misma posición: sus vistas se repetirían en las dos cruces</source>
+        <translation>the two objects are the same and in the same position: their views would repeat on the two crosses</translation>
+    </message>
+    <message>
+        <source>de frente</source>
+        <translation>from the front</translation>
+    </message>
+    <message>
+        <source>desde detrás</source>
+        <translation>from behind</translation>
+    </message>
+    <message>
+        <source>desde arriba</source>
+        <translation>from above</translation>
+    </message>
+    <message>
+        <source>desde abajo</source>
+        <translation>from below</translation>
+    </message>
+    <message>
+        <source>desde la izquierda</source>
+        <translation>from the left</translation>
+    </message>
+    <message>
+        <source>desde la derecha</source>
+        <translation>from the right</translation>
+    </message>
+    <message>
+        <source>las vistas %1 y %2 son idénticas (la vista %3 de los dos objetos): cambie uno de los objetos donde se ve %3</source>
+        <translation>views %1 and %2 are identical (the view %3 of both objects): change one of the objects where it is seen %3</translation>
+    </message>
+    <message>
+        <source>las vistas %1 y %2 son idénticas (%3 y %4 del primer objeto): añada algo que se vea %3 y no %4</source>
+        <translation>views %1 and %2 are identical (%3 and %4 of the first object): add something seen %3 and not %4</translation>
+    </message>
+    <message>
+        <source>las vistas %1 y %2 son idénticas (%3 y %4 del segundo objeto): añada algo que se vea %3 y no %4</source>
+        <translation>views %1 and %2 are identical (%3 and %4 of the second object): add something seen %3 and not %4</translation>
+    </message>
+    <message>
+        <source>las vistas %1 y %2 son idénticas (%3 del primer objeto y %4 del segundo): cambie uno de los objetos donde se ve así</source>
+        <translation>views %1 and %2 are identical (%3 of the first object and %4 of the second): change one of the objects where it is seen so</translation>
     </message>
 </context>
 <context>

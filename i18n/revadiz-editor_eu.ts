@@ -150,26 +150,6 @@ Ikastetxearen ezarpenak (klaseko karpeta): %3
         <translation>Testu-ereduak (*.txt)</translation>
     </message>
     <message>
-        <source>%1: %2. Se ha cargado lo que hay antes del error.</source>
-        <translation>%1: %2. Errorearen aurrekoa kargatu da.</translation>
-    </message>
-    <message>
-        <source>La celda del error está marcada en rojo: capa %1, fila %2, columna %3 del primer objeto.</source>
-        <translation>Errorearen gelaxka gorriz markatuta dago: lehen objektuaren %1. geruza, %2. errenkada, %3. zutabea.</translation>
-    </message>
-    <message>
-        <source>La celda del error está marcada en rojo: capa %1, fila %2, columna %3 del segundo objeto.</source>
-        <translation>Errorearen gelaxka gorriz markatuta dago: bigarren objektuaren %1. geruza, %2. errenkada, %3. zutabea.</translation>
-    </message>
-    <message>
-        <source>Algunas celdas quedaban fuera de la cuadrícula de 8 × 8 × 8 y se han dejado fuera.</source>
-        <translation>Gelaxka batzuk 8 × 8 × 8 saretik kanpo zeuden eta kanpoan utzi dira.</translation>
-    </message>
-    <message>
-        <source>El archivo no estaba en UTF-8: se ha leído como Latin-1 y se guardará en UTF-8.</source>
-        <translation>Fitxategia ez zegoen UTF-8n: Latin-1 gisa irakurri da eta UTF-8n gordeko da.</translation>
-    </message>
-    <message>
         <source>Guardar modelo</source>
         <translation>Gorde eredua</translation>
     </message>
@@ -180,34 +160,6 @@ Ikastetxearen ezarpenak (klaseko karpeta): %3
     <message>
         <source>hoja</source>
         <translation>orria</translation>
-    </message>
-    <message>
-        <source>Guardar hoja</source>
-        <translation>Gorde orria</translation>
-    </message>
-    <message>
-        <source>No se puede hacer la hoja: %1</source>
-        <translation>Ezin da orria egin: %1</translation>
-    </message>
-    <message>
-        <source>La hoja tendría un solo objeto y sus dos cruces repetirían vistas: el alumnado no podría distinguirlas. ¿Guardarla así?</source>
-        <translation>Orriak objektu bakarra izango luke eta bi gurutzeek bistak errepikatuko lituzkete: ikasleek ezin izango lituzkete bereizi. Horrela gorde?</translation>
-    </message>
-    <message>
-        <source>Archivos de 12 imágenes (*.bmp)</source>
-        <translation>12 irudiko fitxategiak (*.bmp)</translation>
-    </message>
-    <message>
-        <source>Hoja guardada en %1</source>
-        <translation>Orria hemen gorde da: %1</translation>
-    </message>
-    <message>
-        <source>Probar</source>
-        <translation>Probatu</translation>
-    </message>
-    <message>
-        <source>No se encuentra el programa del alumno, %1, junto al editor ni en el PATH.</source>
-        <translation>Ez da ikaslearen programa aurkitu, %1, ez editorearen ondoan ez PATHen.</translation>
     </message>
     <message>
         <source>Cambios sin guardar</source>
@@ -230,28 +182,154 @@ Ikastetxearen ezarpenak (klaseko karpeta): %3
         <translation>Utzi</translation>
     </message>
     <message>
-        <source>Imprimir / P&amp;DF…</source>
-        <translation>Inprimatu / P&amp;DF…</translation>
+        <source>&amp;Objeto</source>
+        <translation>&amp;Objektua</translation>
     </message>
     <message>
-        <source>No se guarda la hoja: las vistas %1 y %2 son el mismo dibujo y el alumnado no podría distinguirlas. Cambie uno de los objetos.</source>
-        <translation>Ez da orria gordetzen: %1 eta %2 bistak marrazki bera dira eta ikasleek ezin lituzkete bereizi. Aldatu objektuetako bat.</translation>
+        <source>Ay&amp;uda</source>
+        <translation>La&amp;guntza</translation>
     </message>
     <message>
-        <source>Imprimir / PDF</source>
-        <translation>Inprimatu / PDF</translation>
+        <source>&amp;Nuevo</source>
+        <translation>&amp;Berria</translation>
     </message>
     <message>
-        <source>Fichas para imprimir (*.pdf)</source>
-        <translation>Inprimatzeko fitxak (*.pdf)</translation>
+        <source>&amp;Imprimir…</source>
+        <translation>&amp;Inprimatu…</translation>
     </message>
     <message>
-        <source>Ficha guardada en %1</source>
-        <translation>Fitxa hemen gorde da: %1</translation>
+        <source>Exportar P&amp;DF…</source>
+        <translation>Esportatu P&amp;DF…</translation>
     </message>
     <message>
-        <source>A&amp;yuda</source>
-        <translation>&amp;Laguntza</translation>
+        <source>&amp;Copiar en el otro objeto</source>
+        <translation>&amp;Kopiatu beste objektuan</translation>
+    </message>
+    <message>
+        <source>&amp;Vaciar el objeto</source>
+        <translation>&amp;Hustu objektua</translation>
+    </message>
+    <message>
+        <source>Vaciar la &amp;capa</source>
+        <translation>Hustu &amp;geruza</translation>
+    </message>
+    <message>
+        <source>Reflejar de &amp;izquierda a derecha</source>
+        <translation>Islatu &amp;ezkerretik eskuinera</translation>
+    </message>
+    <message>
+        <source>Reflejar de &amp;delante atrás</source>
+        <translation>Islatu &amp;aurretik atzera</translation>
+    </message>
+    <message>
+        <source>&amp;Girar un cuarto de vuelta</source>
+        <translation>&amp;Biratu laurden bat</translation>
+    </message>
+    <message>
+        <source>Mover a la izquierda</source>
+        <translation>Mugitu ezkerrera</translation>
+    </message>
+    <message>
+        <source>Mover a la derecha</source>
+        <translation>Mugitu eskuinera</translation>
+    </message>
+    <message>
+        <source>Mover hacia detrás</source>
+        <translation>Mugitu atzerantz</translation>
+    </message>
+    <message>
+        <source>Mover hacia delante</source>
+        <translation>Mugitu aurrerantz</translation>
+    </message>
+    <message>
+        <source>Subir una capa</source>
+        <translation>Igo geruza bat</translation>
+    </message>
+    <message>
+        <source>Bajar una capa</source>
+        <translation>Jaitsi geruza bat</translation>
+    </message>
+    <message>
+        <source>Volver al &amp;punto de vista de la hoja</source>
+        <translation>Itzuli orriaren &amp;ikuspegira</translation>
+    </message>
+    <message>
+        <source>Vista 3D como en la hoja</source>
+        <translation>3D ikuspegia orrian bezala</translation>
+    </message>
+    <message>
+        <source>%1: no cambia nada.</source>
+        <translation>%1: ez da ezer aldatzen.</translation>
+    </message>
+    <message>
+        <source>Capa %1 del primer objeto</source>
+        <translation>Lehen objektuaren %1. geruza</translation>
+    </message>
+    <message>
+        <source>Capa %1 del segundo objeto</source>
+        <translation>Bigarren objektuaren %1. geruza</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>Berria</translation>
+    </message>
+    <message>
+        <source>No se abre %1: %2.</source>
+        <translation>Ez da %1 irekitzen: %2.</translation>
+    </message>
+    <message>
+        <source>es un modelo 3D (STL u OBJ), no un modelo de bloques que se pueda pintar; haga su hoja con revadiz-sheet, junto a un modelo de texto o a otro modelo 3D</source>
+        <translation>3D eredu bat da (STL edo OBJ), ez margotu daitekeen bloke-eredu bat; egin haren orria revadiz-sheet-ekin, testu-eredu batekin edo beste 3D eredu batekin batera</translation>
+    </message>
+    <message>
+        <source>%1 (corregido)</source>
+        <translation>%1 (zuzendua)</translation>
+    </message>
+    <message>
+        <source>%1 es un modelo 3D (STL u OBJ): un modelo del editor se guarda como texto, en un archivo .txt.</source>
+        <translation>%1 3D eredu bat da (STL edo OBJ): editorearen eredu bat testu gisa gordetzen da, .txt fitxategi batean.</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>Abrir modelo</source>
+        <translation>Ireki eredua</translation>
+    </message>
+    <message>
+        <source>Modelos de texto (*.txt)</source>
+        <translation>Testu-ereduak (*.txt)</translation>
+    </message>
+    <message>
+        <source>Archivos de 12 imágenes (*.bmp)</source>
+        <translation>12 irudiko fitxategiak (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Ya hay una hoja «%1» en esa carpeta. Se reemplazarán sus tres archivos: %2, %3 y %4. ¿Reemplazarla?</source>
+        <translation>Badago «%1» orri bat karpeta horretan. Haren hiru fitxategiak ordeztuko dira: %2, %3 eta %4. Ordeztu?</translation>
+    </message>
+</context>
+<context>
+    <name>FileKind</name>
+    <message>
+        <source>Es un enlace a un archivo que no existe.</source>
+        <translation>Existitzen ez den fitxategi baterako esteka da.</translation>
+    </message>
+    <message>
+        <source>Es una carpeta, no un archivo.</source>
+        <translation>Karpeta bat da, ez fitxategi bat.</translation>
+    </message>
+    <message>
+        <source>Es una tubería con nombre, no un archivo.</source>
+        <translation>Izendun kanalizazio bat da, ez fitxategi bat.</translation>
+    </message>
+    <message>
+        <source>Es un dispositivo, no un archivo.</source>
+        <translation>Gailu bat da, ez fitxategi bat.</translation>
+    </message>
+    <message>
+        <source>No es un archivo normal.</source>
+        <translation>Ez da fitxategi arrunt bat.</translation>
     </message>
 </context>
 <context>
@@ -277,10 +355,74 @@ Ikastetxearen ezarpenak (klaseko karpeta): %3
     </message>
 </context>
 <context>
+    <name>LayerStrip</name>
+    <message>
+        <source>Capas del objeto</source>
+        <translation>Objektuaren geruzak</translation>
+    </message>
+    <message>
+        <source>Las capas del objeto, la 1 (la de abajo) a la izquierda: pulse una para pintarla.</source>
+        <translation>Objektuaren geruzak, 1.a (behekoa) ezkerrean: sakatu bat hura margotzeko.</translation>
+    </message>
+</context>
+<context>
+    <name>LoadNotes</name>
+    <message>
+        <source>%1: %2. Se ha cargado lo que hay antes del error; el archivo no se ha tocado y el modelo se guardará con otro nombre.</source>
+        <translation>%1: %2. Errorearen aurrekoa kargatu da; fitxategia ez da ukitu eta eredua beste izen batekin gordeko da.</translation>
+    </message>
+    <message>
+        <source>La celda del error está marcada en rojo: capa %1, fila %2, columna %3 del primer objeto.</source>
+        <translation>Errorearen gelaxka gorriz markatuta dago: lehen objektuaren %1. geruza, %2. errenkada, %3. zutabea.</translation>
+    </message>
+    <message>
+        <source>La celda del error está marcada en rojo: capa %1, fila %2, columna %3 del segundo objeto.</source>
+        <translation>Errorearen gelaxka gorriz markatuta dago: bigarren objektuaren %1. geruza, %2. errenkada, %3. zutabea.</translation>
+    </message>
+    <message>
+        <source>Algunas celdas quedaban fuera de la cuadrícula de 8 × 8 × 8 y se han dejado fuera.</source>
+        <translation>Gelaxka batzuk 8 × 8 × 8 saretik kanpo zeuden eta kanpoan utzi dira.</translation>
+    </message>
+    <message>
+        <source>El archivo no estaba en UTF-8: se ha leído como Latin-1 y se guardará en UTF-8.</source>
+        <translation>Fitxategia ez zegoen UTF-8n: Latin-1 gisa irakurri da eta UTF-8n gordeko da.</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectView</name>
+    <message>
+        <source>Vista en 3D del objeto</source>
+        <translation>Objektuaren 3D ikuspegia</translation>
+    </message>
+    <message>
+        <source>Arrastre para girar el objeto; la rueda lo acerca o lo aleja.</source>
+        <translation>Arrastatu objektua biratzeko; gurpilak hurbildu edo urruntzen du.</translation>
+    </message>
+</context>
+<context>
     <name>PaintCommand</name>
     <message>
         <source>pintar celdas</source>
         <translation>gelaxkak margotu</translation>
+    </message>
+</context>
+<context>
+    <name>PartCheck</name>
+    <message>
+        <source>Una parte del primer objeto flota sin apoyo: capa %1, fila %2, columna %3. Únala al resto con alguna celda.</source>
+        <translation>Lehen objektuaren zati bat euskarririk gabe dago: %1. geruza, %2. errenkada, %3. zutabea. Lotu gainerakoari gelaxkaren batekin.</translation>
+    </message>
+    <message>
+        <source>Una parte del primer objeto está separada del resto: capa %1, fila %2, columna %3. Únala con alguna celda.</source>
+        <translation>Lehen objektuaren zati bat gainerakotik bereizita dago: %1. geruza, %2. errenkada, %3. zutabea. Lotu gelaxkaren batekin.</translation>
+    </message>
+    <message>
+        <source>Una parte del segundo objeto flota sin apoyo: capa %1, fila %2, columna %3. Únala al resto con alguna celda.</source>
+        <translation>Bigarren objektuaren zati bat euskarririk gabe dago: %1. geruza, %2. errenkada, %3. zutabea. Lotu gainerakoari gelaxkaren batekin.</translation>
+    </message>
+    <message>
+        <source>Una parte del segundo objeto está separada del resto: capa %1, fila %2, columna %3. Únala con alguna celda.</source>
+        <translation>Bigarren objektuaren zati bat gainerakotik bereizita dago: %1. geruza, %2. errenkada, %3. zutabea. Lotu gelaxkaren batekin.</translation>
     </message>
 </context>
 <context>
@@ -307,20 +449,59 @@ Ez du INOLAKO BERMERIK, legeak uzten duen neurrian.
         <translation>Lehen objektua hutsik dago: margotu gelaxkaren bat.</translation>
     </message>
     <message>
-        <source>El objeto es igual tras un cuarto de vuelta: dibuje un segundo objeto distinto.</source>
-        <translation>Objektua berdina da laurden bira eman ondoren: marraztu bigarren objektu desberdin bat.</translation>
+        <source>La hoja tiene un solo objeto: la segunda cruz lo muestra girado un cuarto de vuelta y repite vistas de la primera. Pinte el segundo objeto.</source>
+        <translation>Orriak objektu bakarra du: bigarren gurutzeak laurden bat biratuta erakusten du eta lehenengoaren ikuspegiak errepikatzen ditu. Margotu bigarren objektua.</translation>
+    </message>
+</context>
+<context>
+    <name>SheetKeeper</name>
+    <message>
+        <source>No se puede hacer la hoja: %1</source>
+        <translation>Ezin da orria egin: %1</translation>
     </message>
     <message>
-        <source>Los dos objetos son iguales y están en la misma posición: sus vistas se repetirían en las dos cruces.</source>
-        <translation>Bi objektuak berdinak dira eta posizio berean daude: haien bistak bi gurutzeetan errepikatuko lirateke.</translation>
+        <source>No se guarda la hoja: %1. El alumnado no podría distinguirlas.</source>
+        <translation>Orria ez da gordetzen: %1. Ikasleek ezin izango lituzkete bereizi.</translation>
     </message>
     <message>
-        <source>La hoja tiene un solo objeto: la segunda cruz lo muestra girado un cuarto de vuelta y repite vistas de la primera.</source>
-        <translation>Orriak objektu bakarra du: bigarren gurutzeak laurden bira emanda erakusten du eta lehenengoaren bistak errepikatzen ditu.</translation>
+        <source>La hoja tendría un solo objeto y sus dos cruces repetirían vistas: el alumnado no podría distinguirlas. ¿Guardarla así?</source>
+        <translation>Orriak objektu bakarra izango luke eta bi gurutzeek bistak errepikatuko lituzkete: ikasleek ezin izango lituzkete bereizi. Horrela gorde?</translation>
     </message>
     <message>
-        <source>Las vistas %1 y %2 son idénticas: el alumnado no podrá distinguirlas.</source>
-        <translation>%1. eta %2. bistak berdin-berdinak dira: ikasleek ezin izango dituzte bereizi.</translation>
+        <source>Guardar hoja</source>
+        <translation>Gorde orria</translation>
+    </message>
+    <message>
+        <source>Hoja guardada en %1</source>
+        <translation>Orria hemen gorde da: %1</translation>
+    </message>
+    <message>
+        <source>Exportar PDF</source>
+        <translation>Esportatu PDFa</translation>
+    </message>
+    <message>
+        <source>Fichas para imprimir (*.pdf)</source>
+        <translation>Inprimatzeko fitxak (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Ficha guardada en %1</source>
+        <translation>Fitxa hemen gorde da: %1</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Inprimatu</translation>
+    </message>
+    <message>
+        <source>Imprimir la ficha</source>
+        <translation>Inprimatu fitxa</translation>
+    </message>
+    <message>
+        <source>Probar</source>
+        <translation>Probatu</translation>
+    </message>
+    <message>
+        <source>No se encuentra el programa del alumno, %1, junto al editor ni en el PATH.</source>
+        <translation>Ez da ikaslearen programa aurkitu, %1, ez editorearen ondoan ez PATHen.</translation>
     </message>
 </context>
 <context>
@@ -615,6 +796,70 @@ Ez du INOLAKO BERMERIK, legeak uzten duen neurrian.
     <message>
         <source>%1 de diámetro %2 con centro en %3 (eje %4) tiene solo %5 caras y se dibuja como un polígono: expórtelo con más segmentos por vuelta, de 32 a 48 (en OpenSCAD, $fn = 48)</source>
         <translation>%2 diametroko %1 (zentroa %3, %4 ardatza) %5 aurpegi baino ez ditu eta poligono gisa marrazten da: esportatu bira bakoitzeko segmentu gehiagorekin, 32tik 48ra (OpenSCADen, $fn = 48)</translation>
+    </message>
+    <message>
+        <source>no puede estar vacío</source>
+        <translation>ezin da hutsik egon</translation>
+    </message>
+    <message>
+        <source>no puede ser «.» ni «..»</source>
+        <translation>ezin da «.» edo «..» izan</translation>
+    </message>
+    <message>
+        <source>no puede llevar «/» ni «\»: la hoja se escribe siempre en la carpeta de salida, con un nombre sin ruta</source>
+        <translation>ezin du «/» edo «\» izan: orria beti irteerako karpetan idazten da, biderik gabeko izen batekin</translation>
+    </message>
+    <message>
+        <source>no puede llevar caracteres de control</source>
+        <translation>ezin du kontrol-karaktererik izan</translation>
+    </message>
+    <message>
+        <source>el objeto es igual tras un cuarto de vuelta: dé un segundo objeto distinto</source>
+        <translation>objektua berdina da laurden bat biratu ondoren: eman bigarren objektu desberdin bat</translation>
+    </message>
+    <message>
+        <source>los dos objetos son iguales y están en la misma posición: sus vistas se repetirían en las dos cruces</source>
+        <translation>bi objektuak berdinak dira eta posizio berean daude: haien ikuspegiak bi gurutzeetan errepikatuko lirateke</translation>
+    </message>
+    <message>
+        <source>de frente</source>
+        <translation>aurretik</translation>
+    </message>
+    <message>
+        <source>desde detrás</source>
+        <translation>atzetik</translation>
+    </message>
+    <message>
+        <source>desde arriba</source>
+        <translation>goitik</translation>
+    </message>
+    <message>
+        <source>desde abajo</source>
+        <translation>behetik</translation>
+    </message>
+    <message>
+        <source>desde la izquierda</source>
+        <translation>ezkerretik</translation>
+    </message>
+    <message>
+        <source>desde la derecha</source>
+        <translation>eskuinetik</translation>
+    </message>
+    <message>
+        <source>las vistas %1 y %2 son idénticas (la vista %3 de los dos objetos): cambie uno de los objetos donde se ve %3</source>
+        <translation>%1. eta %2. ikuspegiak berdinak dira (bi objektuen ikuspegia %3): aldatu objektuetako bat %3 ikusten den lekuan</translation>
+    </message>
+    <message>
+        <source>las vistas %1 y %2 son idénticas (%3 y %4 del primer objeto): añada algo que se vea %3 y no %4</source>
+        <translation>%1. eta %2. ikuspegiak berdinak dira (lehen objektua %3 eta %4): gehitu %3 ikusten den eta %4 ikusten ez den zerbait</translation>
+    </message>
+    <message>
+        <source>las vistas %1 y %2 son idénticas (%3 y %4 del segundo objeto): añada algo que se vea %3 y no %4</source>
+        <translation>%1. eta %2. ikuspegiak berdinak dira (bigarren objektua %3 eta %4): gehitu %3 ikusten den eta %4 ikusten ez den zerbait</translation>
+    </message>
+    <message>
+        <source>las vistas %1 y %2 son idénticas (%3 del primer objeto y %4 del segundo): cambie uno de los objetos donde se ve así</source>
+        <translation>%1. eta %2. ikuspegiak berdinak dira (lehen objektua %3 eta bigarrena %4): aldatu objektuetako bat horrela ikusten den lekuan</translation>
     </message>
 </context>
 <context>

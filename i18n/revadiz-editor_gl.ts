@@ -150,26 +150,6 @@ Axustes do centro (cartafol da clase): %3
         <translation>Modelos de texto (*.txt)</translation>
     </message>
     <message>
-        <source>%1: %2. Se ha cargado lo que hay antes del error.</source>
-        <translation>%1: %2. Cargouse o que hai antes do erro.</translation>
-    </message>
-    <message>
-        <source>La celda del error está marcada en rojo: capa %1, fila %2, columna %3 del primer objeto.</source>
-        <translation>A cela do erro está marcada en vermello: capa %1, fila %2, columna %3 do primeiro obxecto.</translation>
-    </message>
-    <message>
-        <source>La celda del error está marcada en rojo: capa %1, fila %2, columna %3 del segundo objeto.</source>
-        <translation>A cela do erro está marcada en vermello: capa %1, fila %2, columna %3 do segundo obxecto.</translation>
-    </message>
-    <message>
-        <source>Algunas celdas quedaban fuera de la cuadrícula de 8 × 8 × 8 y se han dejado fuera.</source>
-        <translation>Algunhas celas quedaban fóra da cuadrícula de 8 × 8 × 8 e deixáronse fóra.</translation>
-    </message>
-    <message>
-        <source>El archivo no estaba en UTF-8: se ha leído como Latin-1 y se guardará en UTF-8.</source>
-        <translation>O ficheiro non estaba en UTF-8: leuse como Latin-1 e gardarase en UTF-8.</translation>
-    </message>
-    <message>
         <source>Guardar modelo</source>
         <translation>Gardar modelo</translation>
     </message>
@@ -180,34 +160,6 @@ Axustes do centro (cartafol da clase): %3
     <message>
         <source>hoja</source>
         <translation>folla</translation>
-    </message>
-    <message>
-        <source>Guardar hoja</source>
-        <translation>Gardar folla</translation>
-    </message>
-    <message>
-        <source>No se puede hacer la hoja: %1</source>
-        <translation>Non se pode facer a folla: %1</translation>
-    </message>
-    <message>
-        <source>La hoja tendría un solo objeto y sus dos cruces repetirían vistas: el alumnado no podría distinguirlas. ¿Guardarla así?</source>
-        <translation>A folla tería un só obxecto e as dúas cruces repetirían vistas: o alumnado non as podería distinguir. Gardala así?</translation>
-    </message>
-    <message>
-        <source>Archivos de 12 imágenes (*.bmp)</source>
-        <translation>Ficheiros de 12 imaxes (*.bmp)</translation>
-    </message>
-    <message>
-        <source>Hoja guardada en %1</source>
-        <translation>Folla gardada en %1</translation>
-    </message>
-    <message>
-        <source>Probar</source>
-        <translation>Probar</translation>
-    </message>
-    <message>
-        <source>No se encuentra el programa del alumno, %1, junto al editor ni en el PATH.</source>
-        <translation>Non se atopa o programa do alumno, %1, xunto ao editor nin no PATH.</translation>
     </message>
     <message>
         <source>Cambios sin guardar</source>
@@ -230,28 +182,154 @@ Axustes do centro (cartafol da clase): %3
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Imprimir / P&amp;DF…</source>
-        <translation>Imprimir / P&amp;DF…</translation>
+        <source>&amp;Objeto</source>
+        <translation>&amp;Obxecto</translation>
     </message>
     <message>
-        <source>No se guarda la hoja: las vistas %1 y %2 son el mismo dibujo y el alumnado no podría distinguirlas. Cambie uno de los objetos.</source>
-        <translation>Non se garda a folla: as vistas %1 e %2 son o mesmo debuxo e o alumnado non podería distinguilas. Cambie un dos obxectos.</translation>
-    </message>
-    <message>
-        <source>Imprimir / PDF</source>
-        <translation>Imprimir / PDF</translation>
-    </message>
-    <message>
-        <source>Fichas para imprimir (*.pdf)</source>
-        <translation>Fichas para imprimir (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Ficha guardada en %1</source>
-        <translation>Ficha gardada en %1</translation>
-    </message>
-    <message>
-        <source>A&amp;yuda</source>
+        <source>Ay&amp;uda</source>
         <translation>A&amp;xuda</translation>
+    </message>
+    <message>
+        <source>&amp;Nuevo</source>
+        <translation>&amp;Novo</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimir…</source>
+        <translation>&amp;Imprimir…</translation>
+    </message>
+    <message>
+        <source>Exportar P&amp;DF…</source>
+        <translation>Exportar P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>&amp;Copiar en el otro objeto</source>
+        <translation>&amp;Copiar no outro obxecto</translation>
+    </message>
+    <message>
+        <source>&amp;Vaciar el objeto</source>
+        <translation>&amp;Baleirar o obxecto</translation>
+    </message>
+    <message>
+        <source>Vaciar la &amp;capa</source>
+        <translation>Baleirar a &amp;capa</translation>
+    </message>
+    <message>
+        <source>Reflejar de &amp;izquierda a derecha</source>
+        <translation>Reflectir de &amp;esquerda a dereita</translation>
+    </message>
+    <message>
+        <source>Reflejar de &amp;delante atrás</source>
+        <translation>Reflectir de &amp;diante a atrás</translation>
+    </message>
+    <message>
+        <source>&amp;Girar un cuarto de vuelta</source>
+        <translation>&amp;Xirar un cuarto de volta</translation>
+    </message>
+    <message>
+        <source>Mover a la izquierda</source>
+        <translation>Mover á esquerda</translation>
+    </message>
+    <message>
+        <source>Mover a la derecha</source>
+        <translation>Mover á dereita</translation>
+    </message>
+    <message>
+        <source>Mover hacia detrás</source>
+        <translation>Mover cara atrás</translation>
+    </message>
+    <message>
+        <source>Mover hacia delante</source>
+        <translation>Mover cara adiante</translation>
+    </message>
+    <message>
+        <source>Subir una capa</source>
+        <translation>Subir unha capa</translation>
+    </message>
+    <message>
+        <source>Bajar una capa</source>
+        <translation>Baixar unha capa</translation>
+    </message>
+    <message>
+        <source>Volver al &amp;punto de vista de la hoja</source>
+        <translation>Volver ao &amp;punto de vista da folla</translation>
+    </message>
+    <message>
+        <source>Vista 3D como en la hoja</source>
+        <translation>Vista 3D como na folla</translation>
+    </message>
+    <message>
+        <source>%1: no cambia nada.</source>
+        <translation>%1: non cambia nada.</translation>
+    </message>
+    <message>
+        <source>Capa %1 del primer objeto</source>
+        <translation>Capa %1 do primeiro obxecto</translation>
+    </message>
+    <message>
+        <source>Capa %1 del segundo objeto</source>
+        <translation>Capa %1 do segundo obxecto</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>No se abre %1: %2.</source>
+        <translation>Non se abre %1: %2.</translation>
+    </message>
+    <message>
+        <source>es un modelo 3D (STL u OBJ), no un modelo de bloques que se pueda pintar; haga su hoja con revadiz-sheet, junto a un modelo de texto o a otro modelo 3D</source>
+        <translation>é un modelo 3D (STL ou OBJ), non un modelo de bloques que se poida pintar; faga a súa folla con revadiz-sheet, xunto a un modelo de texto ou a outro modelo 3D</translation>
+    </message>
+    <message>
+        <source>%1 (corregido)</source>
+        <translation>%1 (corrixido)</translation>
+    </message>
+    <message>
+        <source>%1 es un modelo 3D (STL u OBJ): un modelo del editor se guarda como texto, en un archivo .txt.</source>
+        <translation>%1 é un modelo 3D (STL ou OBJ): un modelo do editor gárdase como texto, nun ficheiro .txt.</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>Abrir modelo</source>
+        <translation>Abrir modelo</translation>
+    </message>
+    <message>
+        <source>Modelos de texto (*.txt)</source>
+        <translation>Modelos de texto (*.txt)</translation>
+    </message>
+    <message>
+        <source>Archivos de 12 imágenes (*.bmp)</source>
+        <translation>Ficheiros de 12 imaxes (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Ya hay una hoja «%1» en esa carpeta. Se reemplazarán sus tres archivos: %2, %3 y %4. ¿Reemplazarla?</source>
+        <translation>Xa hai unha folla «%1» nese cartafol. Substituiranse os seus tres ficheiros: %2, %3 e %4. Substituíla?</translation>
+    </message>
+</context>
+<context>
+    <name>FileKind</name>
+    <message>
+        <source>Es un enlace a un archivo que no existe.</source>
+        <translation>É unha ligazón a un ficheiro que non existe.</translation>
+    </message>
+    <message>
+        <source>Es una carpeta, no un archivo.</source>
+        <translation>É un cartafol, non un ficheiro.</translation>
+    </message>
+    <message>
+        <source>Es una tubería con nombre, no un archivo.</source>
+        <translation>É unha canalización con nome, non un ficheiro.</translation>
+    </message>
+    <message>
+        <source>Es un dispositivo, no un archivo.</source>
+        <translation>É un dispositivo, non un ficheiro.</translation>
+    </message>
+    <message>
+        <source>No es un archivo normal.</source>
+        <translation>Non é un ficheiro normal.</translation>
     </message>
 </context>
 <context>
@@ -277,10 +355,74 @@ Axustes do centro (cartafol da clase): %3
     </message>
 </context>
 <context>
+    <name>LayerStrip</name>
+    <message>
+        <source>Capas del objeto</source>
+        <translation>Capas do obxecto</translation>
+    </message>
+    <message>
+        <source>Las capas del objeto, la 1 (la de abajo) a la izquierda: pulse una para pintarla.</source>
+        <translation>As capas do obxecto, a 1 (a de abaixo) á esquerda: prema unha para pintala.</translation>
+    </message>
+</context>
+<context>
+    <name>LoadNotes</name>
+    <message>
+        <source>%1: %2. Se ha cargado lo que hay antes del error; el archivo no se ha tocado y el modelo se guardará con otro nombre.</source>
+        <translation>%1: %2. Cargouse o que hai antes do erro; o ficheiro non se tocou e o modelo gardarase con outro nome.</translation>
+    </message>
+    <message>
+        <source>La celda del error está marcada en rojo: capa %1, fila %2, columna %3 del primer objeto.</source>
+        <translation>A cela do erro está marcada en vermello: capa %1, fila %2, columna %3 do primeiro obxecto.</translation>
+    </message>
+    <message>
+        <source>La celda del error está marcada en rojo: capa %1, fila %2, columna %3 del segundo objeto.</source>
+        <translation>A cela do erro está marcada en vermello: capa %1, fila %2, columna %3 do segundo obxecto.</translation>
+    </message>
+    <message>
+        <source>Algunas celdas quedaban fuera de la cuadrícula de 8 × 8 × 8 y se han dejado fuera.</source>
+        <translation>Algunhas celas quedaban fóra da cuadrícula de 8 × 8 × 8 e deixáronse fóra.</translation>
+    </message>
+    <message>
+        <source>El archivo no estaba en UTF-8: se ha leído como Latin-1 y se guardará en UTF-8.</source>
+        <translation>O ficheiro non estaba en UTF-8: leuse como Latin-1 e gardarase en UTF-8.</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectView</name>
+    <message>
+        <source>Vista en 3D del objeto</source>
+        <translation>Vista en 3D do obxecto</translation>
+    </message>
+    <message>
+        <source>Arrastre para girar el objeto; la rueda lo acerca o lo aleja.</source>
+        <translation>Arrastre para xirar o obxecto; a roda achégao ou afástao.</translation>
+    </message>
+</context>
+<context>
     <name>PaintCommand</name>
     <message>
         <source>pintar celdas</source>
         <translation>pintar celas</translation>
+    </message>
+</context>
+<context>
+    <name>PartCheck</name>
+    <message>
+        <source>Una parte del primer objeto flota sin apoyo: capa %1, fila %2, columna %3. Únala al resto con alguna celda.</source>
+        <translation>Unha parte do primeiro obxecto flota sen apoio: capa %1, fila %2, columna %3. Úna ao resto con algunha cela.</translation>
+    </message>
+    <message>
+        <source>Una parte del primer objeto está separada del resto: capa %1, fila %2, columna %3. Únala con alguna celda.</source>
+        <translation>Unha parte do primeiro obxecto está separada do resto: capa %1, fila %2, columna %3. Úna con algunha cela.</translation>
+    </message>
+    <message>
+        <source>Una parte del segundo objeto flota sin apoyo: capa %1, fila %2, columna %3. Únala al resto con alguna celda.</source>
+        <translation>Unha parte do segundo obxecto flota sen apoio: capa %1, fila %2, columna %3. Úna ao resto con algunha cela.</translation>
+    </message>
+    <message>
+        <source>Una parte del segundo objeto está separada del resto: capa %1, fila %2, columna %3. Únala con alguna celda.</source>
+        <translation>Unha parte do segundo obxecto está separada do resto: capa %1, fila %2, columna %3. Úna con algunha cela.</translation>
     </message>
 </context>
 <context>
@@ -307,20 +449,59 @@ Non ten NINGUNHA GARANTÍA, na medida en que o permita a lei.
         <translation>O primeiro obxecto está baleiro: pinte algunha cela.</translation>
     </message>
     <message>
-        <source>El objeto es igual tras un cuarto de vuelta: dibuje un segundo objeto distinto.</source>
-        <translation>O obxecto é igual tras un cuarto de volta: debuxe un segundo obxecto distinto.</translation>
+        <source>La hoja tiene un solo objeto: la segunda cruz lo muestra girado un cuarto de vuelta y repite vistas de la primera. Pinte el segundo objeto.</source>
+        <translation>A folla ten un só obxecto: a segunda cruz amósao xirado un cuarto de volta e repite vistas da primeira. Pinte o segundo obxecto.</translation>
+    </message>
+</context>
+<context>
+    <name>SheetKeeper</name>
+    <message>
+        <source>No se puede hacer la hoja: %1</source>
+        <translation>Non se pode facer a folla: %1</translation>
     </message>
     <message>
-        <source>Los dos objetos son iguales y están en la misma posición: sus vistas se repetirían en las dos cruces.</source>
-        <translation>Os dous obxectos son iguais e están na mesma posición: as súas vistas repetiríanse nas dúas cruces.</translation>
+        <source>No se guarda la hoja: %1. El alumnado no podría distinguirlas.</source>
+        <translation>Non se garda a folla: %1. O alumnado non as podería distinguir.</translation>
     </message>
     <message>
-        <source>La hoja tiene un solo objeto: la segunda cruz lo muestra girado un cuarto de vuelta y repite vistas de la primera.</source>
-        <translation>A folla ten un só obxecto: a segunda cruz amósao xirado un cuarto de volta e repite vistas da primeira.</translation>
+        <source>La hoja tendría un solo objeto y sus dos cruces repetirían vistas: el alumnado no podría distinguirlas. ¿Guardarla así?</source>
+        <translation>A folla tería un só obxecto e as dúas cruces repetirían vistas: o alumnado non as podería distinguir. Gardala así?</translation>
     </message>
     <message>
-        <source>Las vistas %1 y %2 son idénticas: el alumnado no podrá distinguirlas.</source>
-        <translation>As vistas %1 e %2 son idénticas: o alumnado non as poderá distinguir.</translation>
+        <source>Guardar hoja</source>
+        <translation>Gardar folla</translation>
+    </message>
+    <message>
+        <source>Hoja guardada en %1</source>
+        <translation>Folla gardada en %1</translation>
+    </message>
+    <message>
+        <source>Exportar PDF</source>
+        <translation>Exportar PDF</translation>
+    </message>
+    <message>
+        <source>Fichas para imprimir (*.pdf)</source>
+        <translation>Fichas para imprimir (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Ficha guardada en %1</source>
+        <translation>Ficha gardada en %1</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Imprimir la ficha</source>
+        <translation>Imprimir a ficha</translation>
+    </message>
+    <message>
+        <source>Probar</source>
+        <translation>Probar</translation>
+    </message>
+    <message>
+        <source>No se encuentra el programa del alumno, %1, junto al editor ni en el PATH.</source>
+        <translation>Non se atopa o programa do alumno, %1, xunto ao editor nin no PATH.</translation>
     </message>
 </context>
 <context>
@@ -615,6 +796,70 @@ Non ten NINGUNHA GARANTÍA, na medida en que o permita a lei.
     <message>
         <source>%1 de diámetro %2 con centro en %3 (eje %4) tiene solo %5 caras y se dibuja como un polígono: expórtelo con más segmentos por vuelta, de 32 a 48 (en OpenSCAD, $fn = 48)</source>
         <translation>%1 de diámetro %2 con centro en %3 (eixo %4) só ten %5 caras e debúxase como un polígono: expórteo con máis segmentos por volta, de 32 a 48 (en OpenSCAD, $fn = 48)</translation>
+    </message>
+    <message>
+        <source>no puede estar vacío</source>
+        <translation>non pode estar baleiro</translation>
+    </message>
+    <message>
+        <source>no puede ser «.» ni «..»</source>
+        <translation>non pode ser «.» nin «..»</translation>
+    </message>
+    <message>
+        <source>no puede llevar «/» ni «\»: la hoja se escribe siempre en la carpeta de salida, con un nombre sin ruta</source>
+        <translation>non pode levar «/» nin «\»: a folla escríbese sempre no cartafol de saída, cun nome sen ruta</translation>
+    </message>
+    <message>
+        <source>no puede llevar caracteres de control</source>
+        <translation>non pode levar caracteres de control</translation>
+    </message>
+    <message>
+        <source>el objeto es igual tras un cuarto de vuelta: dé un segundo objeto distinto</source>
+        <translation>o obxecto é igual tras un cuarto de volta: dea un segundo obxecto distinto</translation>
+    </message>
+    <message>
+        <source>los dos objetos son iguales y están en la misma posición: sus vistas se repetirían en las dos cruces</source>
+        <translation>os dous obxectos son iguais e están na mesma posición: as súas vistas repetiríanse nas dúas cruces</translation>
+    </message>
+    <message>
+        <source>de frente</source>
+        <translation>de fronte</translation>
+    </message>
+    <message>
+        <source>desde detrás</source>
+        <translation>desde detrás</translation>
+    </message>
+    <message>
+        <source>desde arriba</source>
+        <translation>desde arriba</translation>
+    </message>
+    <message>
+        <source>desde abajo</source>
+        <translation>desde abaixo</translation>
+    </message>
+    <message>
+        <source>desde la izquierda</source>
+        <translation>desde a esquerda</translation>
+    </message>
+    <message>
+        <source>desde la derecha</source>
+        <translation>desde a dereita</translation>
+    </message>
+    <message>
+        <source>las vistas %1 y %2 son idénticas (la vista %3 de los dos objetos): cambie uno de los objetos donde se ve %3</source>
+        <translation>as vistas %1 e %2 son idénticas (a vista %3 dos dous obxectos): cambie un dos obxectos onde se ve %3</translation>
+    </message>
+    <message>
+        <source>las vistas %1 y %2 son idénticas (%3 y %4 del primer objeto): añada algo que se vea %3 y no %4</source>
+        <translation>as vistas %1 e %2 son idénticas (%3 e %4 do primeiro obxecto): engada algo que se vexa %3 e non %4</translation>
+    </message>
+    <message>
+        <source>las vistas %1 y %2 son idénticas (%3 y %4 del segundo objeto): añada algo que se vea %3 y no %4</source>
+        <translation>as vistas %1 e %2 son idénticas (%3 e %4 do segundo obxecto): engada algo que se vexa %3 e non %4</translation>
+    </message>
+    <message>
+        <source>las vistas %1 y %2 son idénticas (%3 del primer objeto y %4 del segundo): cambie uno de los objetos donde se ve así</source>
+        <translation>as vistas %1 e %2 son idénticas (%3 do primeiro obxecto e %4 do segundo): cambie un dos obxectos onde se ve así</translation>
     </message>
 </context>
 <context>

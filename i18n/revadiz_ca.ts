@@ -93,6 +93,29 @@ Configuració del centre (carpeta de la classe, adreça del professor): %3
     </message>
 </context>
 <context>
+    <name>FileKind</name>
+    <message>
+        <source>Es un enlace a un archivo que no existe.</source>
+        <translation>És un enllaç a un fitxer que no existeix.</translation>
+    </message>
+    <message>
+        <source>Es una carpeta, no un archivo.</source>
+        <translation>És una carpeta, no un fitxer.</translation>
+    </message>
+    <message>
+        <source>Es una tubería con nombre, no un archivo.</source>
+        <translation>És una canonada amb nom, no un fitxer.</translation>
+    </message>
+    <message>
+        <source>Es un dispositivo, no un archivo.</source>
+        <translation>És un dispositiu, no un fitxer.</translation>
+    </message>
+    <message>
+        <source>No es un archivo normal.</source>
+        <translation>No és un fitxer normal.</translation>
+    </message>
+</context>
+<context>
     <name>GuideHelp</name>
     <message>
         <source>Ayuda</source>
@@ -160,29 +183,6 @@ L&apos;informe s&apos;ha desat a %2</translation>
     <message>
         <source>Los cuadros con marco rojo y un aspa están mal. Cada uno explica por qué: señálalo con el puntero o haz clic en él; con el teclado, llega a su aspa con el tabulador.</source>
         <translation>Els quadres amb marc vermell i una aspa estan malament. Cadascun explica per què: assenyala&apos;l amb el punter o fes-hi clic; amb el teclat, arriba a la seva aspa amb el tabulador.</translation>
-    </message>
-</context>
-<context>
-    <name>PictureLoader</name>
-    <message>
-        <source>Es un enlace a un archivo que no existe.</source>
-        <translation>És un enllaç a un fitxer que no existeix.</translation>
-    </message>
-    <message>
-        <source>Es una carpeta, no un archivo.</source>
-        <translation>És una carpeta, no un fitxer.</translation>
-    </message>
-    <message>
-        <source>Es una tubería con nombre, no un archivo.</source>
-        <translation>És una canonada amb nom, no un fitxer.</translation>
-    </message>
-    <message>
-        <source>Es un dispositivo, no un archivo.</source>
-        <translation>És un dispositiu, no un fitxer.</translation>
-    </message>
-    <message>
-        <source>No es un archivo normal.</source>
-        <translation>No és un fitxer normal.</translation>
     </message>
 </context>
 <context>
@@ -311,22 +311,6 @@ Més detalls a la guia per al professorat:
 <context>
     <name>RevadizSheet</name>
     <message>
-        <source>no puede estar vacío</source>
-        <translation>no pot ser buit</translation>
-    </message>
-    <message>
-        <source>no puede ser «.» ni «..»</source>
-        <translation>no pot ser «.» ni «..»</translation>
-    </message>
-    <message>
-        <source>no puede llevar «/» ni «\»: la hoja se escribe siempre en la carpeta de salida, con un nombre sin ruta</source>
-        <translation>no pot dur «/» ni «\»: el full s&apos;escriu sempre a la carpeta de sortida, amb un nom sense camí</translation>
-    </message>
-    <message>
-        <source>no puede llevar caracteres de control</source>
-        <translation>no pot dur caràcters de control</translation>
-    </message>
-    <message>
         <source>%1: no se puede leer: %2</source>
         <translation>%1: no es pot llegir: %2</translation>
     </message>
@@ -379,18 +363,6 @@ Més detalls a la guia per al professorat:
 Dé un segundo objeto, en otro archivo o tras una línea «segundo objeto» en este, o use --un-objeto si quiere la hoja así.</source>
         <translation>%1: el full tindria un sol objecte, i les dues creus repetirien les mateixes vistes (la segona, l&apos;objecte girat un quart de volta): l&apos;alumnat no les podria distingir.
 Doneu un segon objecte, en un altre fitxer o després d&apos;una línia «segundo objeto» en aquest, o feu servir --un-objeto si voleu el full així.</translation>
-    </message>
-    <message>
-        <source>los dos objetos son iguales y están en la misma posición: sus vistas se repetirían en las dos cruces</source>
-        <translation>els dos objectes són iguals i estan en la mateixa posició: les seves vistes es repetirien a les dues creus</translation>
-    </message>
-    <message>
-        <source>el objeto es igual tras un cuarto de vuelta: dé un segundo objeto distinto</source>
-        <translation>l&apos;objecte és igual després d&apos;un quart de volta: doneu un segon objecte diferent</translation>
-    </message>
-    <message>
-        <source>aviso: las vistas %1 y %2 son idénticas; el alumno no podrá distinguirlas</source>
-        <translation>avís: les vistes %1 i %2 són idèntiques; l&apos;alumne no les podrà distingir</translation>
     </message>
     <message>
         <source>Crea una hoja de ejercicios de Revadiz Ivuvode a partir de modelos de texto o
@@ -496,6 +468,10 @@ El format dels models s&apos;explica a la guia per al professorat:
     <message>
         <source>--nombre y --titulo necesitan un valor, y las demás opciones no llevan ninguno</source>
         <translation>--nombre i --titulo necessiten un valor, i les altres opcions no en porten cap</translation>
+    </message>
+    <message>
+        <source>aviso: %1</source>
+        <translation>avís: %1</translation>
     </message>
 </context>
 <context>
@@ -849,6 +825,70 @@ El format dels models s&apos;explica a la guia per al professorat:
     <message>
         <source>%1 de diámetro %2 con centro en %3 (eje %4) tiene solo %5 caras y se dibuja como un polígono: expórtelo con más segmentos por vuelta, de 32 a 48 (en OpenSCAD, $fn = 48)</source>
         <translation>%1 de diàmetre %2 amb centre a %3 (eix %4) només té %5 cares i es dibuixa com un polígon: exporteu-lo amb més segments per volta, de 32 a 48 (a OpenSCAD, $fn = 48)</translation>
+    </message>
+    <message>
+        <source>no puede estar vacío</source>
+        <translation>no pot ser buit</translation>
+    </message>
+    <message>
+        <source>no puede ser «.» ni «..»</source>
+        <translation>no pot ser «.» ni «..»</translation>
+    </message>
+    <message>
+        <source>no puede llevar «/» ni «\»: la hoja se escribe siempre en la carpeta de salida, con un nombre sin ruta</source>
+        <translation>no pot dur «/» ni «\»: el full s&apos;escriu sempre a la carpeta de sortida, amb un nom sense camí</translation>
+    </message>
+    <message>
+        <source>no puede llevar caracteres de control</source>
+        <translation>no pot dur caràcters de control</translation>
+    </message>
+    <message>
+        <source>el objeto es igual tras un cuarto de vuelta: dé un segundo objeto distinto</source>
+        <translation>l&apos;objecte és igual després d&apos;un quart de volta: doneu un segon objecte diferent</translation>
+    </message>
+    <message>
+        <source>los dos objetos son iguales y están en la misma posición: sus vistas se repetirían en las dos cruces</source>
+        <translation>els dos objectes són iguals i estan en la mateixa posició: les seves vistes es repetirien a les dues creus</translation>
+    </message>
+    <message>
+        <source>de frente</source>
+        <translation>de front</translation>
+    </message>
+    <message>
+        <source>desde detrás</source>
+        <translation>des del darrere</translation>
+    </message>
+    <message>
+        <source>desde arriba</source>
+        <translation>des de dalt</translation>
+    </message>
+    <message>
+        <source>desde abajo</source>
+        <translation>des de baix</translation>
+    </message>
+    <message>
+        <source>desde la izquierda</source>
+        <translation>des de l&apos;esquerra</translation>
+    </message>
+    <message>
+        <source>desde la derecha</source>
+        <translation>des de la dreta</translation>
+    </message>
+    <message>
+        <source>las vistas %1 y %2 son idénticas (la vista %3 de los dos objetos): cambie uno de los objetos donde se ve %3</source>
+        <translation>les vistes %1 i %2 són idèntiques (la vista %3 dels dos objectes): canvieu un dels objectes on es veu %3</translation>
+    </message>
+    <message>
+        <source>las vistas %1 y %2 son idénticas (%3 y %4 del primer objeto): añada algo que se vea %3 y no %4</source>
+        <translation>les vistes %1 i %2 són idèntiques (%3 i %4 del primer objecte): afegiu-hi alguna cosa que es vegi %3 i no %4</translation>
+    </message>
+    <message>
+        <source>las vistas %1 y %2 son idénticas (%3 y %4 del segundo objeto): añada algo que se vea %3 y no %4</source>
+        <translation>les vistes %1 i %2 són idèntiques (%3 i %4 del segon objecte): afegiu-hi alguna cosa que es vegi %3 i no %4</translation>
+    </message>
+    <message>
+        <source>las vistas %1 y %2 son idénticas (%3 del primer objeto y %4 del segundo): cambie uno de los objetos donde se ve así</source>
+        <translation>les vistes %1 i %2 són idèntiques (%3 del primer objecte i %4 del segon): canvieu un dels objectes on es veu així</translation>
     </message>
 </context>
 <context>

@@ -93,6 +93,29 @@ School settings (class folder, teacher&apos;s address): %3
     </message>
 </context>
 <context>
+    <name>FileKind</name>
+    <message>
+        <source>Es un enlace a un archivo que no existe.</source>
+        <translation>It is a link to a file that does not exist.</translation>
+    </message>
+    <message>
+        <source>Es una carpeta, no un archivo.</source>
+        <translation>It is a folder, not a file.</translation>
+    </message>
+    <message>
+        <source>Es una tubería con nombre, no un archivo.</source>
+        <translation>It is a named pipe, not a file.</translation>
+    </message>
+    <message>
+        <source>Es un dispositivo, no un archivo.</source>
+        <translation>It is a device, not a file.</translation>
+    </message>
+    <message>
+        <source>No es un archivo normal.</source>
+        <translation>It is not a regular file.</translation>
+    </message>
+</context>
+<context>
     <name>GuideHelp</name>
     <message>
         <source>Ayuda</source>
@@ -160,29 +183,6 @@ The report has been saved in %2</translation>
     <message>
         <source>Los cuadros con marco rojo y un aspa están mal. Cada uno explica por qué: señálalo con el puntero o haz clic en él; con el teclado, llega a su aspa con el tabulador.</source>
         <translation>The squares with a red frame and a cross mark are wrong. Each one explains why: point at it or click it; with the keyboard, reach its cross mark with the Tab key.</translation>
-    </message>
-</context>
-<context>
-    <name>PictureLoader</name>
-    <message>
-        <source>Es un enlace a un archivo que no existe.</source>
-        <translation>It is a link to a file that does not exist.</translation>
-    </message>
-    <message>
-        <source>Es una carpeta, no un archivo.</source>
-        <translation>It is a folder, not a file.</translation>
-    </message>
-    <message>
-        <source>Es una tubería con nombre, no un archivo.</source>
-        <translation>It is a named pipe, not a file.</translation>
-    </message>
-    <message>
-        <source>Es un dispositivo, no un archivo.</source>
-        <translation>It is a device, not a file.</translation>
-    </message>
-    <message>
-        <source>No es un archivo normal.</source>
-        <translation>It is not a regular file.</translation>
     </message>
 </context>
 <context>
@@ -309,22 +309,6 @@ More in the teachers&apos; guide:
 <context>
     <name>RevadizSheet</name>
     <message>
-        <source>no puede estar vacío</source>
-        <translation>cannot be empty</translation>
-    </message>
-    <message>
-        <source>no puede ser «.» ni «..»</source>
-        <translation>cannot be &quot;.&quot; or &quot;..&quot;</translation>
-    </message>
-    <message>
-        <source>no puede llevar «/» ni «\»: la hoja se escribe siempre en la carpeta de salida, con un nombre sin ruta</source>
-        <translation>cannot hold &quot;/&quot; or &quot;\&quot;: the sheet is always written into the output folder, under a name without a path</translation>
-    </message>
-    <message>
-        <source>no puede llevar caracteres de control</source>
-        <translation>cannot hold control characters</translation>
-    </message>
-    <message>
         <source>%1: no se puede leer: %2</source>
         <translation>%1: cannot be read: %2</translation>
     </message>
@@ -377,18 +361,6 @@ More in the teachers&apos; guide:
 Dé un segundo objeto, en otro archivo o tras una línea «segundo objeto» en este, o use --un-objeto si quiere la hoja así.</source>
         <translation>%1: the sheet would have a single object, and its two crosses would repeat the same views (the second, the object turned a quarter turn): the pupils could not tell them apart.
 Give a second object, in another file or after a line &quot;segundo objeto&quot; in this one, or use --un-objeto if you want the sheet so.</translation>
-    </message>
-    <message>
-        <source>los dos objetos son iguales y están en la misma posición: sus vistas se repetirían en las dos cruces</source>
-        <translation>the two objects are the same and in the same position: their views would repeat on both crosses</translation>
-    </message>
-    <message>
-        <source>el objeto es igual tras un cuarto de vuelta: dé un segundo objeto distinto</source>
-        <translation>the object is the same after a quarter turn: give a different second object</translation>
-    </message>
-    <message>
-        <source>aviso: las vistas %1 y %2 son idénticas; el alumno no podrá distinguirlas</source>
-        <translation>warning: views %1 and %2 are identical; the pupil will not tell them apart</translation>
     </message>
     <message>
         <source>Crea una hoja de ejercicios de Revadiz Ivuvode a partir de modelos de texto o
@@ -493,6 +465,10 @@ The format of the models is explained in the teachers&apos; guide:
     <message>
         <source>--nombre y --titulo necesitan un valor, y las demás opciones no llevan ninguno</source>
         <translation>--nombre and --titulo need a value, and the other options take none</translation>
+    </message>
+    <message>
+        <source>aviso: %1</source>
+        <translation>warning: %1</translation>
     </message>
 </context>
 <context>
@@ -846,6 +822,70 @@ The format of the models is explained in the teachers&apos; guide:
     <message>
         <source>%1 de diámetro %2 con centro en %3 (eje %4) tiene solo %5 caras y se dibuja como un polígono: expórtelo con más segmentos por vuelta, de 32 a 48 (en OpenSCAD, $fn = 48)</source>
         <translation>%1 of diameter %2 centred at %3 (axis %4) has only %5 faces and is drawn as a polygon: export it with more segments per turn, 32 to 48 (in OpenSCAD, $fn = 48)</translation>
+    </message>
+    <message>
+        <source>no puede estar vacío</source>
+        <translation>cannot be empty</translation>
+    </message>
+    <message>
+        <source>no puede ser «.» ni «..»</source>
+        <translation>cannot be “.” or “..”</translation>
+    </message>
+    <message>
+        <source>no puede llevar «/» ni «\»: la hoja se escribe siempre en la carpeta de salida, con un nombre sin ruta</source>
+        <translation>cannot contain “/” or “\”: the sheet is always written into the output folder, with a name without a path</translation>
+    </message>
+    <message>
+        <source>no puede llevar caracteres de control</source>
+        <translation>cannot contain control characters</translation>
+    </message>
+    <message>
+        <source>el objeto es igual tras un cuarto de vuelta: dé un segundo objeto distinto</source>
+        <translation>the object is the same after a quarter turn: give a different second object</translation>
+    </message>
+    <message>
+        <source>los dos objetos son iguales y están en la misma posición: sus vistas se repetirían en las dos cruces</source>
+        <translation>the two objects are the same and in the same position: their views would repeat on the two crosses</translation>
+    </message>
+    <message>
+        <source>de frente</source>
+        <translation>from the front</translation>
+    </message>
+    <message>
+        <source>desde detrás</source>
+        <translation>from behind</translation>
+    </message>
+    <message>
+        <source>desde arriba</source>
+        <translation>from above</translation>
+    </message>
+    <message>
+        <source>desde abajo</source>
+        <translation>from below</translation>
+    </message>
+    <message>
+        <source>desde la izquierda</source>
+        <translation>from the left</translation>
+    </message>
+    <message>
+        <source>desde la derecha</source>
+        <translation>from the right</translation>
+    </message>
+    <message>
+        <source>las vistas %1 y %2 son idénticas (la vista %3 de los dos objetos): cambie uno de los objetos donde se ve %3</source>
+        <translation>views %1 and %2 are identical (the view %3 of both objects): change one of the objects where it is seen %3</translation>
+    </message>
+    <message>
+        <source>las vistas %1 y %2 son idénticas (%3 y %4 del primer objeto): añada algo que se vea %3 y no %4</source>
+        <translation>views %1 and %2 are identical (%3 and %4 of the first object): add something seen %3 and not %4</translation>
+    </message>
+    <message>
+        <source>las vistas %1 y %2 son idénticas (%3 y %4 del segundo objeto): añada algo que se vea %3 y no %4</source>
+        <translation>views %1 and %2 are identical (%3 and %4 of the second object): add something seen %3 and not %4</translation>
+    </message>
+    <message>
+        <source>las vistas %1 y %2 son idénticas (%3 del primer objeto y %4 del segundo): cambie uno de los objetos donde se ve así</source>
+        <translation>views %1 and %2 are identical (%3 of the first object and %4 of the second): change one of the objects where it is seen so</translation>
     </message>
 </context>
 <context>

@@ -93,6 +93,29 @@ Ikastetxearen ezarpenak (klaseko karpeta, irakaslearen helbidea): %3
     </message>
 </context>
 <context>
+    <name>FileKind</name>
+    <message>
+        <source>Es un enlace a un archivo que no existe.</source>
+        <translation>Existitzen ez den fitxategi baterako esteka da.</translation>
+    </message>
+    <message>
+        <source>Es una carpeta, no un archivo.</source>
+        <translation>Karpeta bat da, ez fitxategi bat.</translation>
+    </message>
+    <message>
+        <source>Es una tubería con nombre, no un archivo.</source>
+        <translation>Izendun kanalizazio bat da, ez fitxategi bat.</translation>
+    </message>
+    <message>
+        <source>Es un dispositivo, no un archivo.</source>
+        <translation>Gailu bat da, ez fitxategi bat.</translation>
+    </message>
+    <message>
+        <source>No es un archivo normal.</source>
+        <translation>Ez da fitxategi arrunt bat.</translation>
+    </message>
+</context>
+<context>
     <name>GuideHelp</name>
     <message>
         <source>Ayuda</source>
@@ -160,29 +183,6 @@ Txostena hemen gorde da: %2</translation>
     <message>
         <source>Los cuadros con marco rojo y un aspa están mal. Cada uno explica por qué: señálalo con el puntero o haz clic en él; con el teclado, llega a su aspa con el tabulador.</source>
         <translation>Marko gorria eta X bat duten koadroak gaizki daude. Bakoitzak zergatik azaltzen du: seinalatu erakuslearekin edo egin klik gainean; teklatuarekin, iritsi bere X-ra tabuladorearekin.</translation>
-    </message>
-</context>
-<context>
-    <name>PictureLoader</name>
-    <message>
-        <source>Es un enlace a un archivo que no existe.</source>
-        <translation>Existitzen ez den fitxategi baterako esteka da.</translation>
-    </message>
-    <message>
-        <source>Es una carpeta, no un archivo.</source>
-        <translation>Karpeta bat da, ez fitxategi bat.</translation>
-    </message>
-    <message>
-        <source>Es una tubería con nombre, no un archivo.</source>
-        <translation>Izena duen kanalizazio bat da, ez fitxategi bat.</translation>
-    </message>
-    <message>
-        <source>Es un dispositivo, no un archivo.</source>
-        <translation>Gailu bat da, ez fitxategi bat.</translation>
-    </message>
-    <message>
-        <source>No es un archivo normal.</source>
-        <translation>Ez da fitxategi arrunta.</translation>
     </message>
 </context>
 <context>
@@ -310,22 +310,6 @@ Xehetasun gehiago irakasleentzako gidan:
 <context>
     <name>RevadizSheet</name>
     <message>
-        <source>no puede estar vacío</source>
-        <translation>ezin da hutsik egon</translation>
-    </message>
-    <message>
-        <source>no puede ser «.» ni «..»</source>
-        <translation>ezin da «.» edo «..» izan</translation>
-    </message>
-    <message>
-        <source>no puede llevar «/» ni «\»: la hoja se escribe siempre en la carpeta de salida, con un nombre sin ruta</source>
-        <translation>ezin du «/» edo «\» izan: orria irteerako karpetan idazten da beti, biderik gabeko izen batekin</translation>
-    </message>
-    <message>
-        <source>no puede llevar caracteres de control</source>
-        <translation>ezin du kontrol-karaktererik izan</translation>
-    </message>
-    <message>
         <source>%1: no se puede leer: %2</source>
         <translation>%1: ezin da irakurri: %2</translation>
     </message>
@@ -378,18 +362,6 @@ Xehetasun gehiago irakasleentzako gidan:
 Dé un segundo objeto, en otro archivo o tras una línea «segundo objeto» en este, o use --un-objeto si quiere la hoja así.</source>
         <translation>%1: orriak objektu bakarra izango luke, eta bi gurutzeek bista berak errepikatuko lituzkete (bigarrenak, objektua laurden bira biratuta): ikasleek ezin izango lituzkete bereizi.
 Eman bigarren objektu bat, beste fitxategi batean edo honetan «segundo objeto» lerro baten ondoren, edo erabili --un-objeto orria horrela nahi baduzu.</translation>
-    </message>
-    <message>
-        <source>los dos objetos son iguales y están en la misma posición: sus vistas se repetirían en las dos cruces</source>
-        <translation>bi objektuak berdinak dira eta posizio berean daude: haien bistak bi gurutzeetan errepikatuko lirateke</translation>
-    </message>
-    <message>
-        <source>el objeto es igual tras un cuarto de vuelta: dé un segundo objeto distinto</source>
-        <translation>objektua berdina da laurden bira eman ondoren: eman bigarren objektu desberdin bat</translation>
-    </message>
-    <message>
-        <source>aviso: las vistas %1 y %2 son idénticas; el alumno no podrá distinguirlas</source>
-        <translation>abisua: %1 eta %2 bistak berdin-berdinak dira; ikasleak ezin izango ditu bereizi</translation>
     </message>
     <message>
         <source>Crea una hoja de ejercicios de Revadiz Ivuvode a partir de modelos de texto o
@@ -496,6 +468,10 @@ Ereduen formatua irakasleentzako gidan azaltzen da:
     <message>
         <source>--nombre y --titulo necesitan un valor, y las demás opciones no llevan ninguno</source>
         <translation>--nombre eta --titulo aukerek balio bat behar dute, eta beste aukerek ez dute batere</translation>
+    </message>
+    <message>
+        <source>aviso: %1</source>
+        <translation>abisua: %1</translation>
     </message>
 </context>
 <context>
@@ -849,6 +825,70 @@ Ereduen formatua irakasleentzako gidan azaltzen da:
     <message>
         <source>%1 de diámetro %2 con centro en %3 (eje %4) tiene solo %5 caras y se dibuja como un polígono: expórtelo con más segmentos por vuelta, de 32 a 48 (en OpenSCAD, $fn = 48)</source>
         <translation>%2 diametroko %1 (zentroa %3, %4 ardatza) %5 aurpegi baino ez ditu eta poligono gisa marrazten da: esportatu bira bakoitzeko segmentu gehiagorekin, 32tik 48ra (OpenSCADen, $fn = 48)</translation>
+    </message>
+    <message>
+        <source>no puede estar vacío</source>
+        <translation>ezin da hutsik egon</translation>
+    </message>
+    <message>
+        <source>no puede ser «.» ni «..»</source>
+        <translation>ezin da «.» edo «..» izan</translation>
+    </message>
+    <message>
+        <source>no puede llevar «/» ni «\»: la hoja se escribe siempre en la carpeta de salida, con un nombre sin ruta</source>
+        <translation>ezin du «/» edo «\» izan: orria beti irteerako karpetan idazten da, biderik gabeko izen batekin</translation>
+    </message>
+    <message>
+        <source>no puede llevar caracteres de control</source>
+        <translation>ezin du kontrol-karaktererik izan</translation>
+    </message>
+    <message>
+        <source>el objeto es igual tras un cuarto de vuelta: dé un segundo objeto distinto</source>
+        <translation>objektua berdina da laurden bat biratu ondoren: eman bigarren objektu desberdin bat</translation>
+    </message>
+    <message>
+        <source>los dos objetos son iguales y están en la misma posición: sus vistas se repetirían en las dos cruces</source>
+        <translation>bi objektuak berdinak dira eta posizio berean daude: haien ikuspegiak bi gurutzeetan errepikatuko lirateke</translation>
+    </message>
+    <message>
+        <source>de frente</source>
+        <translation>aurretik</translation>
+    </message>
+    <message>
+        <source>desde detrás</source>
+        <translation>atzetik</translation>
+    </message>
+    <message>
+        <source>desde arriba</source>
+        <translation>goitik</translation>
+    </message>
+    <message>
+        <source>desde abajo</source>
+        <translation>behetik</translation>
+    </message>
+    <message>
+        <source>desde la izquierda</source>
+        <translation>ezkerretik</translation>
+    </message>
+    <message>
+        <source>desde la derecha</source>
+        <translation>eskuinetik</translation>
+    </message>
+    <message>
+        <source>las vistas %1 y %2 son idénticas (la vista %3 de los dos objetos): cambie uno de los objetos donde se ve %3</source>
+        <translation>%1. eta %2. ikuspegiak berdinak dira (bi objektuen ikuspegia %3): aldatu objektuetako bat %3 ikusten den lekuan</translation>
+    </message>
+    <message>
+        <source>las vistas %1 y %2 son idénticas (%3 y %4 del primer objeto): añada algo que se vea %3 y no %4</source>
+        <translation>%1. eta %2. ikuspegiak berdinak dira (lehen objektua %3 eta %4): gehitu %3 ikusten den eta %4 ikusten ez den zerbait</translation>
+    </message>
+    <message>
+        <source>las vistas %1 y %2 son idénticas (%3 y %4 del segundo objeto): añada algo que se vea %3 y no %4</source>
+        <translation>%1. eta %2. ikuspegiak berdinak dira (bigarren objektua %3 eta %4): gehitu %3 ikusten den eta %4 ikusten ez den zerbait</translation>
+    </message>
+    <message>
+        <source>las vistas %1 y %2 son idénticas (%3 del primer objeto y %4 del segundo): cambie uno de los objetos donde se ve así</source>
+        <translation>%1. eta %2. ikuspegiak berdinak dira (lehen objektua %3 eta bigarrena %4): aldatu objektuetako bat horrela ikusten den lekuan</translation>
     </message>
 </context>
 <context>

@@ -93,6 +93,29 @@ Axustes do centro (cartafol da clase, enderezo do profesor): %3
     </message>
 </context>
 <context>
+    <name>FileKind</name>
+    <message>
+        <source>Es un enlace a un archivo que no existe.</source>
+        <translation>É unha ligazón a un ficheiro que non existe.</translation>
+    </message>
+    <message>
+        <source>Es una carpeta, no un archivo.</source>
+        <translation>É un cartafol, non un ficheiro.</translation>
+    </message>
+    <message>
+        <source>Es una tubería con nombre, no un archivo.</source>
+        <translation>É unha canalización con nome, non un ficheiro.</translation>
+    </message>
+    <message>
+        <source>Es un dispositivo, no un archivo.</source>
+        <translation>É un dispositivo, non un ficheiro.</translation>
+    </message>
+    <message>
+        <source>No es un archivo normal.</source>
+        <translation>Non é un ficheiro normal.</translation>
+    </message>
+</context>
+<context>
     <name>GuideHelp</name>
     <message>
         <source>Ayuda</source>
@@ -160,29 +183,6 @@ O informe gardouse en %2</translation>
     <message>
         <source>Los cuadros con marco rojo y un aspa están mal. Cada uno explica por qué: señálalo con el puntero o haz clic en él; con el teclado, llega a su aspa con el tabulador.</source>
         <translation>Os cadros con marco vermello e un aspa están mal. Cada un explica por que: sinálao co punteiro ou fai clic nel; co teclado, chega ao seu aspa co tabulador.</translation>
-    </message>
-</context>
-<context>
-    <name>PictureLoader</name>
-    <message>
-        <source>Es un enlace a un archivo que no existe.</source>
-        <translation>É unha ligazón a un ficheiro que non existe.</translation>
-    </message>
-    <message>
-        <source>Es una carpeta, no un archivo.</source>
-        <translation>É un cartafol, non un ficheiro.</translation>
-    </message>
-    <message>
-        <source>Es una tubería con nombre, no un archivo.</source>
-        <translation>É unha canalización con nome, non un ficheiro.</translation>
-    </message>
-    <message>
-        <source>Es un dispositivo, no un archivo.</source>
-        <translation>É un dispositivo, non un ficheiro.</translation>
-    </message>
-    <message>
-        <source>No es un archivo normal.</source>
-        <translation>Non é un ficheiro normal.</translation>
     </message>
 </context>
 <context>
@@ -309,22 +309,6 @@ Máis detalles na guía para o profesorado:
 <context>
     <name>RevadizSheet</name>
     <message>
-        <source>no puede estar vacío</source>
-        <translation>non pode estar baleiro</translation>
-    </message>
-    <message>
-        <source>no puede ser «.» ni «..»</source>
-        <translation>non pode ser «.» nin «..»</translation>
-    </message>
-    <message>
-        <source>no puede llevar «/» ni «\»: la hoja se escribe siempre en la carpeta de salida, con un nombre sin ruta</source>
-        <translation>non pode levar «/» nin «\»: a folla escríbese sempre no cartafol de saída, cun nome sen ruta</translation>
-    </message>
-    <message>
-        <source>no puede llevar caracteres de control</source>
-        <translation>non pode levar caracteres de control</translation>
-    </message>
-    <message>
         <source>%1: no se puede leer: %2</source>
         <translation>%1: non se pode ler: %2</translation>
     </message>
@@ -377,18 +361,6 @@ Máis detalles na guía para o profesorado:
 Dé un segundo objeto, en otro archivo o tras una línea «segundo objeto» en este, o use --un-objeto si quiere la hoja así.</source>
         <translation>%1: a folla tería un só obxecto, e as súas dúas cruces repetirían as mesmas vistas (a segunda, o obxecto xirado un cuarto de volta): o alumnado non as podería distinguir.
 Dea un segundo obxecto, noutro ficheiro ou tras unha liña «segundo objeto» neste, ou use --un-objeto se quere a folla así.</translation>
-    </message>
-    <message>
-        <source>los dos objetos son iguales y están en la misma posición: sus vistas se repetirían en las dos cruces</source>
-        <translation>os dous obxectos son iguais e están na mesma posición: as súas vistas repetiríanse nas dúas cruces</translation>
-    </message>
-    <message>
-        <source>el objeto es igual tras un cuarto de vuelta: dé un segundo objeto distinto</source>
-        <translation>o obxecto é igual tras un cuarto de volta: dea un segundo obxecto distinto</translation>
-    </message>
-    <message>
-        <source>aviso: las vistas %1 y %2 son idénticas; el alumno no podrá distinguirlas</source>
-        <translation>aviso: as vistas %1 e %2 son idénticas; o alumno non as poderá distinguir</translation>
     </message>
     <message>
         <source>Crea una hoja de ejercicios de Revadiz Ivuvode a partir de modelos de texto o
@@ -494,6 +466,10 @@ O formato dos modelos explícase na guía para o profesorado:
     <message>
         <source>--nombre y --titulo necesitan un valor, y las demás opciones no llevan ninguno</source>
         <translation>--nombre e --titulo necesitan un valor, e as demais opcións non levan ningún</translation>
+    </message>
+    <message>
+        <source>aviso: %1</source>
+        <translation>aviso: %1</translation>
     </message>
 </context>
 <context>
@@ -847,6 +823,70 @@ O formato dos modelos explícase na guía para o profesorado:
     <message>
         <source>%1 de diámetro %2 con centro en %3 (eje %4) tiene solo %5 caras y se dibuja como un polígono: expórtelo con más segmentos por vuelta, de 32 a 48 (en OpenSCAD, $fn = 48)</source>
         <translation>%1 de diámetro %2 con centro en %3 (eixo %4) só ten %5 caras e debúxase como un polígono: expórteo con máis segmentos por volta, de 32 a 48 (en OpenSCAD, $fn = 48)</translation>
+    </message>
+    <message>
+        <source>no puede estar vacío</source>
+        <translation>non pode estar baleiro</translation>
+    </message>
+    <message>
+        <source>no puede ser «.» ni «..»</source>
+        <translation>non pode ser «.» nin «..»</translation>
+    </message>
+    <message>
+        <source>no puede llevar «/» ni «\»: la hoja se escribe siempre en la carpeta de salida, con un nombre sin ruta</source>
+        <translation>non pode levar «/» nin «\»: a folla escríbese sempre no cartafol de saída, cun nome sen ruta</translation>
+    </message>
+    <message>
+        <source>no puede llevar caracteres de control</source>
+        <translation>non pode levar caracteres de control</translation>
+    </message>
+    <message>
+        <source>el objeto es igual tras un cuarto de vuelta: dé un segundo objeto distinto</source>
+        <translation>o obxecto é igual tras un cuarto de volta: dea un segundo obxecto distinto</translation>
+    </message>
+    <message>
+        <source>los dos objetos son iguales y están en la misma posición: sus vistas se repetirían en las dos cruces</source>
+        <translation>os dous obxectos son iguais e están na mesma posición: as súas vistas repetiríanse nas dúas cruces</translation>
+    </message>
+    <message>
+        <source>de frente</source>
+        <translation>de fronte</translation>
+    </message>
+    <message>
+        <source>desde detrás</source>
+        <translation>desde detrás</translation>
+    </message>
+    <message>
+        <source>desde arriba</source>
+        <translation>desde arriba</translation>
+    </message>
+    <message>
+        <source>desde abajo</source>
+        <translation>desde abaixo</translation>
+    </message>
+    <message>
+        <source>desde la izquierda</source>
+        <translation>desde a esquerda</translation>
+    </message>
+    <message>
+        <source>desde la derecha</source>
+        <translation>desde a dereita</translation>
+    </message>
+    <message>
+        <source>las vistas %1 y %2 son idénticas (la vista %3 de los dos objetos): cambie uno de los objetos donde se ve %3</source>
+        <translation>as vistas %1 e %2 son idénticas (a vista %3 dos dous obxectos): cambie un dos obxectos onde se ve %3</translation>
+    </message>
+    <message>
+        <source>las vistas %1 y %2 son idénticas (%3 y %4 del primer objeto): añada algo que se vea %3 y no %4</source>
+        <translation>as vistas %1 e %2 son idénticas (%3 e %4 do primeiro obxecto): engada algo que se vexa %3 e non %4</translation>
+    </message>
+    <message>
+        <source>las vistas %1 y %2 son idénticas (%3 y %4 del segundo objeto): añada algo que se vea %3 y no %4</source>
+        <translation>as vistas %1 e %2 son idénticas (%3 e %4 do segundo obxecto): engada algo que se vexa %3 e non %4</translation>
+    </message>
+    <message>
+        <source>las vistas %1 y %2 son idénticas (%3 del primer objeto y %4 del segundo): cambie uno de los objetos donde se ve así</source>
+        <translation>as vistas %1 e %2 son idénticas (%3 do primeiro obxecto e %4 do segundo): cambie un dos obxectos onde se ve así</translation>
     </message>
 </context>
 <context>

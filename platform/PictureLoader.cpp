@@ -1,16 +1,14 @@
 #include "platform/PictureLoader.h"
 
 #include "platform/AppError.h"
+#include "platform/FileKind.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QtEndian>
 
 #include <cstdlib>
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -73,31 +71,6 @@ AppError cannotOpen(const QString& path, const QString& why) {
     return AppError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, why));
 }
 
-// Why something that is there is not a file to read, checked before opening it: opening a
-// named pipe waits until someone writes to it. Empty for a regular file, and for nothing at all,
-// which the open reports.
-QString notARegularFile(const QString& path) {
-    const QByteArray name = QFile::encodeName(path);
-    struct stat target {};
-    if (::stat(name.constData(), &target) != 0) {
-        struct stat link {};
-        return ::lstat(name.constData(), &link) == 0
-                   ? QCoreApplication::translate("PictureLoader",
-                                                 "Es un enlace a un archivo que no existe.")
-                   : QString();
-    }
-    if (S_ISREG(target.st_mode))
-        return {};
-    if (S_ISDIR(target.st_mode))
-        return QCoreApplication::translate("PictureLoader", "Es una carpeta, no un archivo.");
-    if (S_ISFIFO(target.st_mode))
-        return QCoreApplication::translate("PictureLoader",
-                                           "Es una tubería con nombre, no un archivo.");
-    if (S_ISCHR(target.st_mode) || S_ISBLK(target.st_mode))
-        return QCoreApplication::translate("PictureLoader", "Es un dispositivo, no un archivo.");
-    return QCoreApplication::translate("PictureLoader", "No es un archivo normal.");
-}
-
 } // namespace
 
 QImage PictureLoader::decodeBmp(QIODevice& device, qint64 size) {
@@ -119,7 +92,7 @@ QImage PictureLoader::load(const QString& path) {
                           kind == QLatin1String("emf");
     if (!bitmap && !noBitmap)
         throw AppError(QStringLiteral("Unknown picture file extension (.%1)").arg(extension));
-    if (const QString why = notARegularFile(path); !why.isEmpty())
+    if (const QString why = FileKind::notARegularFile(path); !why.isEmpty())
         throw cannotOpen(path, why);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

@@ -3,10 +3,15 @@
 #include "platform/AppError.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -43,7 +48,41 @@ std::unique_ptr<QSaveFile> writeOut(const SafeFile::Content& content) {
     return file;
 }
 
+// Six random characters of QSaveFile's temporary names mix cases and digits; a word such as
+// "backup" at the end of a teacher's own file name does not, and is left alone.
+bool looksRandom(const QString& tail) {
+    static const QRegularExpression six(QStringLiteral("^[A-Za-z0-9]{6}$"));
+    if (!six.match(tail).hasMatch())
+        return false;
+    const bool lower = std::any_of(tail.begin(), tail.end(), [](QChar c) { return c.isLower(); });
+    const bool upper = std::any_of(tail.begin(), tail.end(), [](QChar c) { return c.isUpper(); });
+    const bool digit = std::any_of(tail.begin(), tail.end(), [](QChar c) { return c.isDigit(); });
+    return int(lower) + int(upper) + int(digit) >= 2;
+}
+
+void removeMatching(const QDir& dir, const std::function<bool(const QString& stem)>& wanted) {
+    for (const QFileInfo& entry : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const QString name = entry.fileName();
+        const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+        if (dot > 0 && entry.isFile() && !entry.isSymLink() && looksRandom(name.mid(dot + 1)) &&
+            wanted(name.left(dot)))
+            QFile::remove(entry.filePath());
+    }
+}
+
 } // namespace
+
+void SafeFile::removeLeftovers(const QString& path) {
+    const QFileInfo info(path);
+    removeMatching(info.absoluteDir(),
+                   [name = info.fileName()](const QString& stem) { return stem == name; });
+}
+
+void SafeFile::removeLeftoversIn(const QString& folder, const QStringList& extensions) {
+    removeMatching(QDir(folder), [&extensions](const QString& stem) {
+        return extensions.contains(QFileInfo(stem).suffix(), Qt::CaseInsensitive);
+    });
+}
 
 void SafeFile::write(const QString& path, const QByteArray& bytes) {
     writeAll({Content{path, bytes}});
@@ -52,8 +91,10 @@ void SafeFile::write(const QString& path, const QByteArray& bytes) {
 void SafeFile::writeAll(const QList<Content>& files) {
     // An uncommitted QSaveFile removes its temporary file when it goes.
     std::vector<std::unique_ptr<QSaveFile>> written;
-    for (const Content& content : files)
+    for (const Content& content : files) {
+        removeLeftovers(content.path);
         written.push_back(writeOut(content));
+    }
     for (const auto& file : written) {
         errno = 0;
         if (!file->commit())

@@ -123,7 +123,7 @@ int slopePixels(const Mesh& mesh, const Picture::Layout& layout) {
 }
 
 // Front and rear faces blue, sides green, top and bottom yellow; a slope mixes its two.
-QColor faceColor(const Vec3& n) {
+QColor blendedColor(const Vec3& n) {
     const double len2 = dot(n, n);
     const double wx = n.x * n.x / len2, wy = n.y * n.y / len2, wz = n.z * n.z / len2;
     const QColor side(120, 185, 110), front(105, 160, 215), top(240, 210, 120);
@@ -135,7 +135,7 @@ QColor faceColor(const Vec3& n) {
 QImage shaded(const Mesh& mesh, const Projector& projector) {
     std::vector<QRgb> colours;
     for (const Mesh::Triangle& t : mesh.triangles())
-        colours.push_back(faceColor(t.normal).rgb());
+        colours.push_back(blendedColor(t.normal).rgb());
     QImage big(Picture::Width * kSupersample, Picture::Height * kSupersample, QImage::Format_RGB32);
     for (int y = 0; y < big.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(big.scanLine(y));
@@ -194,7 +194,7 @@ void drawKey(QImage& picture) {
     p.setPen(Drawing::Ink);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const QPoint at = kKeyTopLeft + QPoint(0, int(i) * kKeyPitch);
-        p.setBrush(faceColor(entries[i].first));
+        p.setBrush(blendedColor(entries[i].first));
         p.drawRect(QRect(at, QSize(6, 6)));
         PixelFont::draw(picture, at + QPoint(11, -1), entries[i].second, Drawing::Ink);
     }
@@ -203,6 +203,10 @@ void drawKey(QImage& picture) {
 } // namespace
 
 const QColor Picture::Arrow(200, 30, 40);
+
+QColor Picture::faceColor(const Vec3& normal) {
+    return blendedColor(normal);
+}
 
 Picture::Layout Picture::layoutFor(const Mesh& mesh) {
     const Layout right = fitted(mesh, basisFrom(1));

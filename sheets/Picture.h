@@ -28,6 +28,8 @@ public:
     };
 
     static Layout layoutFor(const Mesh& mesh);
+    // The colour of a face turned that way, as the pictures shade it.
+    static QColor faceColor(const Vec3& normal);
     // lane: the memory to draw in (none: its own).
     static QImage draw(const Mesh& mesh, bool firstAngle, Workspace::Lane* lane = nullptr);
 };

@@ -49,13 +49,6 @@ QString counted(qsizetype n, const QString& one, const QString& many) {
     return QStringLiteral("%1 %2").arg(n).arg(n == 1 ? one : many);
 }
 
-int indentOf(const QString& line) {
-    int n = 0;
-    while (n < line.size() && line[n].isSpace())
-        ++n;
-    return n;
-}
-
 int letterRun(const QString& text) {
     int n = 0;
     while (n < text.size() && text[n].isLetter())
@@ -126,7 +119,7 @@ void SolidModel::Text::startLayer(int line) {
 }
 
 void SolidModel::Text::addRow(int line, const QString& written) {
-    const int indent = indentOf(written);
+    const int indent = SolidModel::indentOf(written);
     const QString cells = written.trimmed();
     if (int(layers.back().size()) == MaxWritten)
         throw ModelError(line, 0, SheetText::tr("esta capa tiene más de %1 filas").arg(MaxWritten));
@@ -391,4 +384,11 @@ SolidModel SolidModel::quarterTurn() const {
 bool SolidModel::sameShapeAs(const SolidModel& other) const {
     return sizeX_ == other.sizeX_ && sizeY_ == other.sizeY_ && sizeZ_ == other.sizeZ_ &&
            cells_ == other.cells_;
+}
+
+int SolidModel::indentOf(const QString& line) {
+    int n = 0;
+    while (n < line.size() && line[n].isSpace())
+        ++n;
+    return n;
 }

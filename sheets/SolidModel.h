@@ -31,6 +31,8 @@ public:
     // What a written line is; raises ModelError, on that line, for a line of no kind, saying
     // what was expected there.
     static Line classify(const QString& line, int number);
+    // The blanks a written line starts with: a fault's column counts them, a cell does not.
+    static int indentOf(const QString& line);
 
     struct Decoded {
         QString text;

@@ -71,8 +71,9 @@ int main(int argc, char** argv) {
                           QStringLiteral("revadiz-editor"));
     EditorWindow window;
     const QStringList args = QCoreApplication::arguments();
+    // Shown first: a model that cannot be opened is refused in a box over the window.
+    window.show();
     if (args.size() > 1)
         window.openModel(args[1]);
-    window.show();
     return app.exec();
 }

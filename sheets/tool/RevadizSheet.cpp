@@ -2,12 +2,14 @@
 // with --pdf its printable worksheet (NAME.pdf).
 #include "model/ProgramInfo.h"
 #include "model/SheetFiles.h"
+#include "platform/FileKind.h"
 #include "platform/SafeFile.h"
 #include "platform/Translations.h"
 #include "sheets/Mesh.h"
 #include "sheets/MeshFile.h"
 #include "sheets/ModelError.h"
 #include "sheets/SheetMaker.h"
+#include "sheets/SheetRules.h"
 #include "sheets/SolidModel.h"
 #include "sheets/Worksheet.h"
 
@@ -100,23 +102,6 @@ void say(const QString& text) {
     std::fprintf(stderr, "%s\n", qPrintable(text));
 }
 
-// Why a sheet cannot be called so, or nothing. The three files go into the output folder as
-// NAME.bmp, NAMEA.bmp and NAMEB.bmp: the name must be a plain file name, never a path.
-QString nameFault(const QString& name) {
-    if (name.isEmpty())
-        return Texts::tr("no puede estar vacío");
-    if (name == QStringLiteral(".") || name == QStringLiteral(".."))
-        return Texts::tr("no puede ser «.» ni «..»");
-    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
-        return Texts::tr("no puede llevar «/» ni «\\»: la hoja se escribe siempre en la "
-                         "carpeta de salida, con un nombre sin ruta");
-    for (const QChar c : name) {
-        if (c.category() == QChar::Other_Control)
-            return Texts::tr("no puede llevar caracteres de control");
-    }
-    return {};
-}
-
 // The system's reason for a failed read of the file, in Spanish.
 QString readFault(const QFile& file) {
     const int code = errno;
@@ -129,9 +114,9 @@ std::optional<QByteArray> readBytes(const QString& path, qint64 limit, const QSt
         say(Texts::tr("%1: no se puede leer: %2").arg(path, why));
         return std::nullopt;
     };
-    // Qt opens a folder and then refuses it in English, errno untouched.
-    if (QFileInfo(path).isDir())
-        return cannotRead(SafeFile::reason(EISDIR, SafeFile::Access::Read));
+    // Opening a named pipe would wait for a writer, and a device may never end.
+    if (const QString why = FileKind::notARegularFile(path); !why.isEmpty())
+        return cannotRead(FileKind::asClause(why));
     QFile file(path);
     errno = 0;
     if (!file.open(QIODevice::ReadOnly))
@@ -150,20 +135,23 @@ std::optional<QByteArray> readBytes(const QString& path, qint64 limit, const QSt
 // An object of the sheet; a block model also kept as such, to be compared and turned.
 struct SheetObject {
     Mesh mesh;
-    std::optional<SolidModel> model;
+    SheetRules::Object rules;
 };
 
 std::optional<std::vector<SheetObject>> readMesh(const QString& path, MeshFile::Format format) {
     try {
+        // Opened only when it is a file: a named pipe would wait for a writer.
         QFile start(path);
-        if (start.open(QIODevice::ReadOnly) && !start.isSequential())
+        if (FileKind::notARegularFile(path).isEmpty() && start.open(QIODevice::ReadOnly) &&
+            !start.isSequential())
             MeshFile::checkStart(start.read(4096), start.size(), format);
         const auto bytes = readBytes(path, MeshFile::MaxFileBytes,
                                      Texts::tr("es demasiado grande para un modelo 3D de clase"));
         if (!bytes)
             return std::nullopt;
         QStringList warnings;
-        std::vector<SheetObject> objects{{MeshFile::read(*bytes, format, warnings), std::nullopt}};
+        std::vector<SheetObject> objects{{MeshFile::read(*bytes, format, warnings),
+                                          {std::nullopt, QFileInfo(path).canonicalFilePath()}}};
         for (const QString& warning : warnings)
             say(Texts::tr("aviso: %1: %2").arg(path, warning));
         return objects;
@@ -187,7 +175,7 @@ std::optional<std::vector<SheetObject>> readModels(const QString& path) {
         }
         std::vector<SheetObject> objects;
         for (const SolidModel& model : SolidModel::parseObjects(decoded.text))
-            objects.push_back({Mesh::build(model), model});
+            objects.push_back({Mesh::build(model), {model, {}}});
         return objects;
     } catch (const ModelError& error) {
         say(QStringLiteral("%1: %2").arg(path, error.describe()));
@@ -202,10 +190,10 @@ std::optional<std::vector<SheetObject>> readObjects(const QString& path) {
 }
 
 SheetObject quarterTurn(const SheetObject& object) {
-    if (!object.model)
-        return {object.mesh.quarterTurn(), std::nullopt};
-    const SolidModel turned = object.model->quarterTurn();
-    return {Mesh::build(turned), turned};
+    if (!object.rules.model)
+        return {object.mesh.quarterTurn(), {}};
+    const SolidModel turned = object.rules.model->quarterTurn();
+    return {Mesh::build(turned), {turned, {}}};
 }
 
 // Says what is wrong with the command line, then how it goes.
@@ -241,10 +229,78 @@ std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv) {
 // library's text model beside a surface holds the sheet's), or else the sheet's name.
 QString worksheetTitle(const SheetObject& first, const SheetObject& second, const QString& name) {
     for (const SheetObject* object : {&first, &second}) {
-        if (object->model && !object->model->title().isEmpty())
-            return object->model->title();
+        if (object->rules.model && !object->rules.model->title().isEmpty())
+            return object->rules.model->title();
     }
     return name;
+}
+
+struct Options {
+    bool strict = false;
+    bool oneObject = false;
+    bool pdf = false;
+    std::optional<QString> title; // of the worksheet, when given
+};
+
+// The objects of the model files, one or two of them; otherwise says why not.
+std::optional<std::vector<SheetObject>> readAll(const QStringList& args, bool oneObjectAllowed) {
+    std::vector<SheetObject> models;
+    for (int i = 0; i + 1 < args.size(); ++i) {
+        const auto read = readObjects(args[i]);
+        if (!read)
+            return std::nullopt;
+        models.insert(models.end(), read->begin(), read->end());
+    }
+    if (models.size() > 2) {
+        say(Texts::tr("%1 y %2 llevan %3 objetos entre los dos; una hoja lleva uno o dos")
+                .arg(args[0], args[1])
+                .arg(models.size()));
+        return std::nullopt;
+    }
+    if (models.size() == 1 && !oneObjectAllowed) {
+        say(Texts::tr("%1: la hoja tendría un solo objeto, y sus dos cruces repetirían las "
+                      "mismas vistas (la segunda, el objeto girado un cuarto de vuelta): el "
+                      "alumnado no podría distinguirlas.\n"
+                      "Dé un segundo objeto, en otro archivo o tras una línea «segundo "
+                      "objeto» en este, o use --un-objeto si quiere la hoja así.")
+                .arg(args[0]));
+        return std::nullopt;
+    }
+    return models;
+}
+
+// Makes the sheet of the models named first in args and writes it into the folder named last.
+int makeSheet(const QStringList& args, const QString& name, const Options& options) {
+    const auto read = readAll(args, options.oneObject);
+    if (!read)
+        return kFault;
+    const std::vector<SheetObject>& models = *read;
+    const SheetObject& first = models[0];
+    const std::optional<SheetRules::Object> secondRules =
+        models.size() == 2 ? std::optional(models[1].rules) : std::nullopt;
+    if (const QString fault = SheetRules::sameObjectFault(first.rules, secondRules);
+        !fault.isEmpty()) {
+        say(fault);
+        return kFault;
+    }
+    const SheetObject second = models.size() == 2 ? models[1] : quarterTurn(first);
+    const SheetMaker::Sheet sheet = SheetMaker::make(first.mesh, second.mesh);
+    for (const QString& twin : SheetRules::twins(sheet))
+        say(Texts::tr("aviso: %1").arg(twin));
+    if (options.strict && !sheet.identicalViews.isEmpty())
+        return kFault;
+    try {
+        SheetMaker::write(sheet, args.last(), name);
+        if (options.pdf)
+            Worksheet(sheet, options.title.value_or(worksheetTitle(first, second, name)),
+                      std::array{Worksheet::measuresOf(first.mesh, true),
+                                 Worksheet::measuresOf(second.mesh, false)})
+                .write(QDir(args.last()).filePath(name + QStringLiteral(".pdf")));
+    } catch (const std::exception& error) {
+        say(QString::fromUtf8(error.what()));
+        return kFault;
+    }
+    return kDone;
 }
 
 } // namespace
@@ -287,66 +343,15 @@ int main(int argc, char** argv) {
                                              : Texts::tr("sobran argumentos"));
     const bool named = parser.isSet(nameOption);
     const QString name = named ? parser.value(nameOption) : QFileInfo(args[0]).completeBaseName();
-    if (const QString fault = nameFault(name); !fault.isEmpty()) {
+    if (const QString fault = SheetRules::nameFault(name); !fault.isEmpty()) {
         return usageError(named ? Texts::tr("--nombre: el nombre de la hoja %1").arg(fault)
                                 : Texts::tr("%1: el nombre de la hoja, tomado de este "
                                             "archivo, %2; dé otro con --nombre")
                                       .arg(args[0], fault));
     }
 
-    std::vector<SheetObject> models;
-    for (int i = 0; i + 1 < args.size(); ++i) {
-        const auto read = readObjects(args[i]);
-        if (!read)
-            return kFault;
-        models.insert(models.end(), read->begin(), read->end());
-    }
-    if (models.size() > 2) {
-        say(Texts::tr("%1 y %2 llevan %3 objetos entre los dos; una hoja lleva uno o dos")
-                .arg(args[0], args[1])
-                .arg(models.size()));
-        return kFault;
-    }
-    if (models.size() == 1 && !parser.isSet(oneObjectOption)) {
-        say(Texts::tr("%1: la hoja tendría un solo objeto, y sus dos cruces repetirían las "
-                      "mismas vistas (la segunda, el objeto girado un cuarto de vuelta): el "
-                      "alumnado no podría distinguirlas.\n"
-                      "Dé un segundo objeto, en otro archivo o tras una línea «segundo "
-                      "objeto» en este, o use --un-objeto si quiere la hoja así.")
-                .arg(args[0]));
-        return kFault;
-    }
-    const SheetObject& first = models[0];
-    const SheetObject second = models.size() == 2 ? models[1] : quarterTurn(first);
-    if (first.model && second.model && first.model->sameShapeAs(*second.model)) {
-        say(models.size() == 2
-                ? Texts::tr("los dos objetos son iguales y están en la misma posición: sus "
-                            "vistas se repetirían en las dos cruces")
-                : Texts::tr("el objeto es igual tras un cuarto de vuelta: dé un segundo "
-                            "objeto distinto"));
-        return kFault;
-    }
-
-    const SheetMaker::Sheet sheet = SheetMaker::make(first.mesh, second.mesh);
-    for (const auto& [a, b] : sheet.identicalViews)
-        say(Texts::tr("aviso: las vistas %1 y %2 son idénticas; el alumno no podrá "
-                      "distinguirlas")
-                .arg(a)
-                .arg(b));
-    if (parser.isSet(strictOption) && !sheet.identicalViews.isEmpty())
-        return kFault;
-    try {
-        SheetMaker::write(sheet, args.last(), name);
-        if (parser.isSet(pdfOption))
-            Worksheet(sheet,
-                      parser.isSet(titleOption) ? parser.value(titleOption)
-                                                : worksheetTitle(first, second, name),
-                      std::array{Worksheet::measuresOf(first.mesh, true),
-                                 Worksheet::measuresOf(second.mesh, false)})
-                .write(QDir(args.last()).filePath(name + QStringLiteral(".pdf")));
-    } catch (const std::exception& error) {
-        say(QString::fromUtf8(error.what()));
-        return kFault;
-    }
-    return kDone;
+    return makeSheet(
+        args, name,
+        {parser.isSet(strictOption), parser.isSet(oneObjectOption), parser.isSet(pdfOption),
+         parser.isSet(titleOption) ? std::optional(parser.value(titleOption)) : std::nullopt});
 }

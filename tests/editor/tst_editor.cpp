@@ -7,6 +7,7 @@
 #include "sheets/SheetMaker.h"
 #include "sheets/SolidModel.h"
 
+#include "EditorFixture.h"
 #include "FakePrograms.h"
 #include "ModalDriver.h"
 
@@ -35,26 +36,6 @@ const QString kPainted = QStringLiteral("título: Escalón\n"
                                         "segundo objeto\n"
                                         "capa 1\n>X\nX.\n"
                                         "capa 2\n.X\n..\n");
-
-QByteArray contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Types text letter by letter, accents included (QTest::keyClicks takes Latin-1 only).
-void typeInto(QWidget* widget, const QString& text) {
-    widget->setFocus();
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &press);
-    }
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 } // namespace
 
@@ -85,32 +66,10 @@ private slots:
     void speaksTheLocalesLanguage();
 
 private:
-    LayerGrid* grid() const { return window_->findChild<LayerGrid*>(QStringLiteral("grid")); }
-    // The preview and the messages are made apart from the window: wait for the latest.
-    bool settled() const {
-        return QTest::qWaitFor([this] { return window_->previewCurrent(); }, 10000);
-    }
-    QString messages() const {
-        return settled() ? window_->findChild<QLabel*>(QStringLiteral("messages"))->text()
-                         : QStringLiteral("(the preview never settled)");
-    }
-    const std::optional<SheetMaker::Sheet>& preview() const {
-        settled();
-        return window_->findChild<SheetPreview*>()->sheet();
-    }
-    QAction* action(const char* name) const {
-        return window_->findChild<QAction*>(QString::fromLatin1(name));
-    }
-    QPoint cellPoint(int row, int column) const {
-        return grid()->mapTo(window_.get(), grid()->cellRect({column, row}).center());
-    }
-    void drag(const QList<QPoint>& cells);
-    void keys(const QList<int>& keys);
-    void chooseTab(int index);
+    // Paints kPainted: the first object by pointer with its title typed, the second by keys.
     void paintStep();
 
-    std::unique_ptr<EditorWindow> window_;
-    std::unique_ptr<QTemporaryDir> dir_;
+    EditorFixture f_;
 };
 
 void TestEditor::initTestCase() {
@@ -118,36 +77,11 @@ void TestEditor::initTestCase() {
 }
 
 void TestEditor::init() {
-    dir_ = std::make_unique<QTemporaryDir>();
-    window_ = std::make_unique<EditorWindow>();
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    QVERIFY(settled());
+    QVERIFY(f_.start());
 }
 
 void TestEditor::cleanup() {
-    window_.reset();
-}
-
-// Presses on the first cell (column, row), carries the button over the rest and lets go there.
-void TestEditor::drag(const QList<QPoint>& cells) {
-    QWindow* w = window_->windowHandle();
-    QTest::mousePress(w, Qt::LeftButton, {}, cellPoint(cells[0].y(), cells[0].x()));
-    for (const QPoint& cell : cells.mid(1))
-        QTest::mouseMove(w, cellPoint(cell.y(), cell.x()));
-    QTest::mouseRelease(w, Qt::LeftButton, {}, cellPoint(cells.last().y(), cells.last().x()));
-}
-
-void TestEditor::keys(const QList<int>& list) {
-    grid()->setFocus();
-    for (const int key : list)
-        QTest::keyClick(window_->windowHandle(), Qt::Key(key));
-}
-
-void TestEditor::chooseTab(int index) {
-    auto* tabs = window_->findChild<QTabBar*>(QStringLiteral("objects"));
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
-    QCOMPARE(tabs->currentIndex(), index);
+    f_.stop();
 }
 
 void TestEditor::dragPaintIsOneUndoStep_data() {
@@ -158,72 +92,72 @@ void TestEditor::dragPaintIsOneUndoStep_data() {
 
 void TestEditor::dragPaintIsOneUndoStep() {
     QFETCH(QKeySequence, redo);
-    drag({{0, 0}, {1, 0}, {2, 0}, {2, 1}});
-    const EditorModel painted = window_->model();
+    f_.drag({{0, 0}, {1, 0}, {2, 0}, {2, 1}});
+    const EditorModel painted = f_.window()->model();
     for (const CellPlace& p : {CellPlace{0, 0, 0, 0}, CellPlace{0, 0, 0, 1}, CellPlace{0, 0, 0, 2},
                                CellPlace{0, 0, 1, 2}})
         QCOMPARE(painted.cell(p), Cell::Cube);
-    QVERIFY(window_->isWindowModified());
-    QTest::keySequence(window_->windowHandle(), QKeySequence(Qt::CTRL | Qt::Key_Z));
-    QCOMPARE(window_->model(), EditorModel());
-    QVERIFY(!window_->isWindowModified());
-    QTest::keySequence(window_->windowHandle(), redo);
-    QCOMPARE(window_->model(), painted);
+    QVERIFY(f_.window()->isWindowModified());
+    f_.keySequence(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QCOMPARE(f_.window()->model(), EditorModel());
+    QVERIFY(!f_.window()->isWindowModified());
+    f_.keySequence(redo);
+    QCOMPARE(f_.window()->model(), painted);
 }
 
 void TestEditor::keyboardPaintsAndChangesLayer() {
-    keys({Qt::Key_4, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Space});
-    QCOMPARE(window_->kind(), 4);
-    QCOMPARE(window_->model().cell({0, 0, 1, 2}), Cell::WedgeDownFront);
-    keys({Qt::Key_PageUp, Qt::Key_1, Qt::Key_Left, Qt::Key_Return});
-    QCOMPARE(window_->findChild<QSpinBox*>(QStringLiteral("layer"))->value(), 2);
-    QCOMPARE(window_->model().cell({0, 1, 1, 1}), Cell::Cube);
+    f_.keys({Qt::Key_4, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Space});
+    QCOMPARE(f_.window()->kind(), 4);
+    QCOMPARE(f_.window()->model().cell({0, 0, 1, 2}), Cell::WedgeDownFront);
+    f_.keys({Qt::Key_PageUp, Qt::Key_1, Qt::Key_Left, Qt::Key_Return});
+    QCOMPARE(f_.window()->findChild<QSpinBox*>(QStringLiteral("layer"))->value(), 2);
+    QCOMPARE(f_.window()->model().cell({0, 1, 1, 1}), Cell::Cube);
     // Each key's paint is its own step.
-    QTest::keySequence(window_->windowHandle(), QKeySequence(Qt::CTRL | Qt::Key_Z));
-    QCOMPARE(window_->model().cell({0, 1, 1, 1}), Cell::Empty);
-    QCOMPARE(window_->model().cell({0, 0, 1, 2}), Cell::WedgeDownFront);
+    f_.keySequence(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QCOMPARE(f_.window()->model().cell({0, 1, 1, 1}), Cell::Empty);
+    QCOMPARE(f_.window()->model().cell({0, 0, 1, 2}), Cell::WedgeDownFront);
 }
 
-// Paints kPainted: the first object by pointer with its title typed, the second by keys.
 void TestEditor::paintStep() {
-    auto* title = window_->findChild<QLineEdit*>(QStringLiteral("title"));
-    typeInto(title, QStringLiteral("Escalón"));
-    drag({{0, 0}, {1, 0}, {2, 0}, {2, 1}});
-    chooseTab(1);
+    auto* title = f_.window()->findChild<QLineEdit*>(QStringLiteral("title"));
+    EditorFixture::type(title, QStringLiteral("Escalón"));
+    f_.drag({{0, 0}, {1, 0}, {2, 0}, {2, 1}});
+    f_.chooseTab(1);
     QCOMPARE(title->text(), QString());
-    keys({Qt::Key_2, Qt::Key_Space, Qt::Key_Right, Qt::Key_1, Qt::Key_Space, Qt::Key_Down,
-          Qt::Key_Left, Qt::Key_Space, Qt::Key_PageUp, Qt::Key_Up, Qt::Key_Right, Qt::Key_Space});
+    f_.keys({Qt::Key_2, Qt::Key_Space, Qt::Key_Right, Qt::Key_1, Qt::Key_Space, Qt::Key_Down,
+             Qt::Key_Left, Qt::Key_Space, Qt::Key_PageUp, Qt::Key_Up, Qt::Key_Right,
+             Qt::Key_Space});
 }
 
 void TestEditor::savesModelAndSheet() {
     paintStep();
     ModalDriver driver;
-    const QString modelPath = dir_->filePath(QStringLiteral("escalon.txt"));
+    const QString modelPath = f_.path(QStringLiteral("escalon.txt"));
     driver.expect(ModalDriver::chooseFile(modelPath));
-    action("saveModelAs")->trigger();
+    f_.action("saveModelAs")->trigger();
     QCOMPARE(driver.pending(), 0);
-    QCOMPARE(QString::fromUtf8(contents(modelPath)), kPainted);
-    QVERIFY(!window_->isWindowModified());
+    QCOMPARE(QString::fromUtf8(EditorFixture::contents(modelPath)), kPainted);
+    QVERIFY(!f_.window()->isWindowModified());
 
-    const QString sheetPath = dir_->filePath(QStringLiteral("hojas/escalon.bmp"));
-    QVERIFY(QDir().mkpath(dir_->filePath(QStringLiteral("hojas"))));
+    const QString sheetPath = f_.path(QStringLiteral("hojas/escalon.bmp"));
+    QVERIFY(QDir().mkpath(f_.path(QStringLiteral("hojas"))));
     driver.expect(ModalDriver::chooseFile(sheetPath));
-    action("saveSheet")->trigger();
+    f_.action("saveSheet")->trigger();
     QCOMPARE(driver.pending(), 0);
-    QCOMPARE(window_->sheetPath(), sheetPath);
+    QCOMPARE(f_.window()->sheetPath(), sheetPath);
 
     const auto objects = SolidModel::parseObjects(kPainted);
-    const QString expected = dir_->filePath(QStringLiteral("esperada"));
+    const QString expected = f_.path(QStringLiteral("esperada"));
     SheetMaker::write(SheetMaker::make(objects[0], objects[1]), expected,
                       QStringLiteral("escalon"));
     for (const char* suffix : {".bmp", "A.bmp", "B.bmp"}) {
         const QString name = QStringLiteral("escalon") + QLatin1String(suffix);
-        QVERIFY(QFile::exists(dir_->filePath(QStringLiteral("hojas/") + name)));
-        QCOMPARE(contents(dir_->filePath(QStringLiteral("hojas/") + name)),
-                 contents(expected + QLatin1Char('/') + name));
+        QVERIFY(QFile::exists(f_.path(QStringLiteral("hojas/") + name)));
+        QCOMPARE(EditorFixture::contents(f_.path(QStringLiteral("hojas/") + name)),
+                 EditorFixture::contents(expected + QLatin1Char('/') + name));
     }
     // The preview shows that same sheet.
-    QCOMPARE(preview()->strip, SheetMaker::make(objects[0], objects[1]).strip);
+    QCOMPARE(f_.preview()->strip, SheetMaker::make(objects[0], objects[1]).strip);
 }
 
 void TestEditor::unsavedChangesAsk_data() {
@@ -239,8 +173,8 @@ void TestEditor::unsavedChangesAsk() {
     QFETCH(QString, answer);
     QFETCH(bool, closed);
     QFETCH(bool, saved);
-    drag({{3, 3}});
-    const QString path = dir_->filePath(QStringLiteral("cubo.txt"));
+    f_.drag({{3, 3}});
+    const QString path = f_.path(QStringLiteral("cubo.txt"));
     ModalDriver driver;
     driver.expect([answer](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
@@ -251,45 +185,47 @@ void TestEditor::unsavedChangesAsk() {
     });
     if (saved)
         driver.expect(ModalDriver::chooseFile(path));
-    QCOMPARE(window_->close(), closed);
+    QCOMPARE(f_.window()->close(), closed);
     QCOMPARE(driver.pending(), 0);
     QCOMPARE(driver.texts.value(0),
              QStringLiteral("El modelo tiene cambios sin guardar. ¿Quiere guardarlos?"));
     QCOMPARE(QFile::exists(path), saved);
     if (saved)
-        QCOMPARE(QString::fromUtf8(contents(path)), QStringLiteral("capa 1\nX\n"));
+        QCOMPARE(QString::fromUtf8(EditorFixture::contents(path)), QStringLiteral("capa 1\nX\n"));
 }
 
 void TestEditor::openedModelKeepsWhatIsValid() {
-    const QString path = dir_->filePath(QStringLiteral("roto.txt"));
-    writeFile(path, "título: Roto\ncapa\nXX\nX.\ncapa\nX?\n");
-    window_->openModel(path);
-    QCOMPARE(window_->model().title(0), QStringLiteral("Roto"));
-    QCOMPARE(window_->model().cell({0, 0, 0, 1}), Cell::Cube);
-    QCOMPARE(window_->model().cell({0, 0, 1, 1}), Cell::Empty);
-    QCOMPARE(window_->model().cell({0, 1, 0, 0}), Cell::Empty);
-    QVERIFY2(messages().contains(QStringLiteral("roto.txt: línea 6, columna 2: «?» no es una "
-                                                "celda")),
-             qPrintable(messages()));
-    QVERIFY(messages().contains(QStringLiteral("capa 2, fila 1, columna 2 del primer objeto")));
-    QCOMPARE(grid()->marked(), (CellPlace{0, 1, 0, 1}));
-    QCOMPARE(grid()->layer(), 1);
-    QVERIFY(preview().has_value());
+    const QString path = f_.path(QStringLiteral("roto.txt"));
+    EditorFixture::writeFile(path, "título: Roto\ncapa\nXX\nX.\ncapa\nX?\n");
+    f_.window()->openModel(path);
+    QCOMPARE(f_.window()->model().title(0), QStringLiteral("Roto"));
+    QCOMPARE(f_.window()->model().cell({0, 0, 0, 1}), Cell::Cube);
+    QCOMPARE(f_.window()->model().cell({0, 0, 1, 1}), Cell::Empty);
+    QCOMPARE(f_.window()->model().cell({0, 1, 0, 0}), Cell::Empty);
+    QVERIFY2(f_.messages().contains(QStringLiteral("roto.txt: línea 6, columna 2: «?» no es una "
+                                                   "celda")),
+             qPrintable(f_.messages()));
+    QVERIFY(f_.messages().contains(QStringLiteral("capa 2, fila 1, columna 2 del primer objeto")));
+    QCOMPARE(f_.grid()->marked(), (CellPlace{0, 1, 0, 1}));
+    QCOMPARE(f_.grid()->layer(), 1);
+    QVERIFY(f_.preview().has_value());
 }
 
 void TestEditor::liveFaultsAndWarnings() {
-    QVERIFY(messages().contains(QStringLiteral("El primer objeto está vacío")));
-    QVERIFY(!preview());
-    drag({{0, 0}});
-    QVERIFY(messages().contains(QStringLiteral("El objeto es igual tras un cuarto de vuelta")));
-    drag({{1, 0}});
-    QVERIFY(messages().contains(QStringLiteral("La hoja tiene un solo objeto")));
-    QVERIFY(messages().contains(QStringLiteral("Las vistas 2 y 4 son idénticas")));
-    QVERIFY(preview().has_value());
-    chooseTab(1);
-    drag({{0, 0}, {1, 0}});
-    QVERIFY(messages().contains(QStringLiteral("Los dos objetos son iguales")));
-    QVERIFY(!preview());
+    QVERIFY(f_.messages().contains(QStringLiteral("El primer objeto está vacío")));
+    QVERIFY(!f_.preview());
+    f_.drag({{0, 0}});
+    QVERIFY(f_.messages().contains(QStringLiteral("El objeto es igual tras un cuarto de vuelta")));
+    f_.drag({{1, 0}});
+    QVERIFY(f_.messages().contains(QStringLiteral("La hoja tiene un solo objeto")));
+    // Its twin views are told once, as the price of one object: no list while the second is
+    // still to be painted.
+    QVERIFY(!f_.messages().contains(QStringLiteral("idénticas")));
+    QVERIFY(f_.preview().has_value());
+    f_.chooseTab(1);
+    f_.drag({{0, 0}, {1, 0}});
+    QVERIFY(f_.messages().contains(QStringLiteral("Los dos objetos son iguales")));
+    QVERIFY(!f_.preview());
 }
 
 void TestEditor::oneObjectSheetNeedsConsent_data() {
@@ -300,14 +236,14 @@ void TestEditor::oneObjectSheetNeedsConsent_data() {
 
 void TestEditor::oneObjectSheetNeedsConsent() {
     QFETCH(QMessageBox::StandardButton, answer);
-    drag({{0, 0}, {1, 0}, {1, 1}});
-    const QString sheetPath = dir_->filePath(QStringLiteral("uno.bmp"));
+    f_.drag({{0, 0}, {1, 0}, {1, 1}});
+    const QString sheetPath = f_.path(QStringLiteral("uno.bmp"));
     ModalDriver driver;
     driver.expect(
         [answer](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->button(answer)->click(); });
     if (answer == QMessageBox::Yes)
         driver.expect(ModalDriver::chooseFile(sheetPath));
-    action("saveSheet")->trigger();
+    f_.action("saveSheet")->trigger();
     QCOMPARE(driver.pending(), 0);
     QVERIFY(driver.texts.value(0).contains(QStringLiteral("un solo objeto")));
     QCOMPARE(QFile::exists(sheetPath), answer == QMessageBox::Yes);
@@ -316,34 +252,38 @@ void TestEditor::oneObjectSheetNeedsConsent() {
 void TestEditor::twinViewsAreNotKept_data() {
     QTest::addColumn<QString>("actionName");
     QTest::newRow("sheet") << QStringLiteral("saveSheet");
-    QTest::newRow("worksheet") << QStringLiteral("printSheet");
+    QTest::newRow("print") << QStringLiteral("printSheet");
+    QTest::newRow("PDF") << QStringLiteral("exportPdf");
 }
 
 void TestEditor::twinViewsAreNotKept() {
     QFETCH(QString, actionName);
     // A lone cube shows the same square in all six views of its cross.
-    drag({{3, 3}});
-    chooseTab(1);
-    drag({{0, 0}, {1, 0}, {1, 1}});
-    QVERIFY(preview().has_value());
+    f_.drag({{3, 3}});
+    f_.chooseTab(1);
+    f_.drag({{0, 0}, {1, 0}, {1, 1}});
+    QVERIFY(f_.preview().has_value());
     ModalDriver driver;
     driver.expect([](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->accept(); });
-    action(actionName.toLatin1().constData())->trigger();
+    f_.action(actionName.toLatin1().constData())->trigger();
     QCOMPARE(driver.pending(), 0);
-    QVERIFY2(driver.texts.value(0).contains(QStringLiteral("son el mismo dibujo")),
+    QVERIFY2(driver.texts.value(0).startsWith(QStringLiteral("No se guarda la hoja: las vistas "
+                                                             "1 y 2 son idénticas (desde abajo y "
+                                                             "desde la derecha del primer "
+                                                             "objeto)")),
              qPrintable(driver.texts.value(0)));
-    QVERIFY(QDir(dir_->path()).entryList(QDir::Files).isEmpty());
+    QVERIFY(QDir(f_.folder()).entryList(QDir::Files).isEmpty());
     QVERIFY(QDir(SheetFiles::teachersFolder()).entryList(QDir::Files).isEmpty());
 }
 
 void TestEditor::printsTheWorksheet() {
     paintStep();
-    const QString path = dir_->filePath(QStringLiteral("ficha.pdf"));
+    const QString path = f_.path(QStringLiteral("ficha.pdf"));
     ModalDriver driver;
     driver.expect(ModalDriver::chooseFile(path));
-    action("printSheet")->trigger();
+    f_.action("exportPdf")->trigger();
     QCOMPARE(driver.pending(), 0);
-    const QByteArray pdf = contents(path);
+    const QByteArray pdf = EditorFixture::contents(path);
     QVERIFY(pdf.startsWith("%PDF-"));
     QCOMPARE(
         QString::fromLatin1(pdf).count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))),
@@ -354,15 +294,15 @@ void TestEditor::tryOutStartsThePupilsProgram() {
     FakePrograms fakes;
     fakes.addRecorder(QStringLiteral("revadiz-ivuvode"), 0);
     paintStep();
-    const QString sheetPath = dir_->filePath(QStringLiteral("prueba.bmp"));
+    const QString sheetPath = f_.path(QStringLiteral("prueba.bmp"));
     ModalDriver driver;
     driver.expect(ModalDriver::chooseFile(sheetPath));
-    action("tryOut")->trigger();
+    f_.action("tryOut")->trigger();
     QCOMPARE(driver.pending(), 0);
     QTRY_COMPARE(fakes.recordedRuns(QStringLiteral("revadiz-ivuvode")),
                  QList<QStringList>{{sheetPath}});
     // A second try of the same model opens the saved sheet again, without asking.
-    action("tryOut")->trigger();
+    f_.action("tryOut")->trigger();
     QTRY_COMPARE(fakes.recordedRuns(QStringLiteral("revadiz-ivuvode")).size(), 2);
 }
 
@@ -393,10 +333,10 @@ void TestEditor::speaksTheLocalesLanguage() {
     QFETCH(QString, empty);
     Translations::install(QLocale(locale), QStringLiteral(REVADIZ_TRANSLATIONS_BUILD_DIR),
                           QStringLiteral("revadiz-editor"));
-    window_ = std::make_unique<EditorWindow>();
+    const EditorWindow translated;
     Translations::install(QLocale(QStringLiteral("es_ES")));
-    QCOMPARE(window_->findChild<QTabBar*>(QStringLiteral("objects"))->tabText(0), firstTab);
-    QCOMPARE(window_->findChild<QAbstractButton*>(QStringLiteral("kind0"))->accessibleName(),
+    QCOMPARE(translated.findChild<QTabBar*>(QStringLiteral("objects"))->tabText(0), firstTab);
+    QCOMPARE(translated.findChild<QAbstractButton*>(QStringLiteral("kind0"))->accessibleName(),
              empty);
 }
 

@@ -1,4 +1,5 @@
 #include "FileSizeLimit.h"
+#include "PipeWatchdog.h"
 
 #include "sheets/meshgen/MeshWriter.h"
 #include "sheets/meshgen/Solids.h"
@@ -8,6 +9,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -63,6 +66,7 @@ private slots:
     void messagesAndExitCodes();
     void writesNothingWhenTheDiskIsFull_data();
     void writesNothingWhenTheDiskIsFull();
+    void refusesANamedPipe();
 };
 
 void TestSheetTool::messagesAndExitCodes_data() {
@@ -153,7 +157,7 @@ void TestSheetTool::messagesAndExitCodes_data() {
         << none;
     QTest::newRow("one object allowed, with warnings")
         << QStringList{"--un-objeto", "%m", "%o"} << QByteArray("XX\nX.\n") << QByteArray() << 0
-        << QStringList{"aviso: las vistas", "son idénticas; el alumno no podrá distinguirlas"}
+        << QStringList{"aviso: las vistas", "son idénticas (", "del primer objeto"}
         << sheetFiles("salida/pieza");
     QTest::newRow("one object allowed, strict: always repeats views")
         << QStringList{"--un-objeto", "--estricto", "%m", "%o"} << QByteArray("XX\nX.\n")
@@ -238,9 +242,9 @@ void TestSheetTool::messagesAndExitCodes_data() {
     QTest::newRow("a surface and a text model")
         << QStringList{"%s", "%m", "%o"} << QByteArray("XX\nX.\n") << QByteArray() << 0 << none
         << sheetFiles("salida/cilindro");
-    QTest::newRow("two surfaces") << QStringList{"%s", "%s", "%o"} << kTwoObjects << QByteArray()
-                                  << 0 << QStringList{"aviso: las vistas 1 y 7 son idénticas"}
-                                  << sheetFiles("salida/cilindro");
+    QTest::newRow("the same surface twice")
+        << QStringList{"%s", "%s", "%o"} << kTwoObjects << QByteArray() << 1
+        << QStringList{"los dos objetos son iguales y están en la misma posición"} << none;
     QTest::newRow("a surface cut short")
         << QStringList{"%b", "%m", "%o"} << kTwoObjects << QByteArray() << 1
         << QStringList{"%b: STL binario cortado o dañado: la cabecera anuncia 96 triángulos "
@@ -367,6 +371,25 @@ void TestSheetTool::writesNothingWhenTheDiskIsFull() {
                                  .arg(out);
     QVERIFY2(said.endsWith(expected), qPrintable(said));
     QCOMPARE(contentsUnder(out), before);
+}
+
+// A named pipe as the model: opening it would wait for a writer that never comes.
+void TestSheetTool::refusesANamedPipe() {
+    using namespace std::chrono_literals;
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath(QStringLiteral("tubo.txt"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const PipeWatchdog watchdog(pipe, 5s);
+    QProcess tool;
+    tool.setProcessChannelMode(QProcess::MergedChannels);
+    tool.start(QStringLiteral(REVADIZ_SHEET_TOOL), {pipe, dir.filePath(QStringLiteral("salida"))});
+    QVERIFY(tool.waitForFinished(20000));
+    QVERIFY(!watchdog.fired());
+    QCOMPARE(tool.exitCode(), 1);
+    QVERIFY(QString::fromUtf8(tool.readAll())
+                .startsWith(pipe + QStringLiteral(": no se puede leer: es una tubería con nombre, "
+                                                  "no un archivo")));
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("salida"))));
 }
 
 QTEST_GUILESS_MAIN(TestSheetTool)

@@ -1,4 +1,4 @@
-#include "board/CompanionFilter.h"
+#include "platform/CompanionFilter.h"
 
 #include <QFileInfo>
 #include <QFileSystemModel>
