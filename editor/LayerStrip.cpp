@@ -7,9 +7,9 @@
 
 namespace {
 
-constexpr int kSide = EditorModel::Size * LayerStrip::CellPixels;
-constexpr int kGap = 8;
-constexpr int kLabel = 14;
+constexpr int kSquare = EditorModel::Size * LayerStrip::CellPixels;
+constexpr int kStripGap = 8;
+constexpr int kStripLabel = 14;
 
 } // namespace
 
@@ -32,11 +32,11 @@ void LayerStrip::showLayer(int object, int layer) {
 }
 
 QRect LayerStrip::layerRect(int layer) const {
-    return {kGap / 2 + layer * (kSide + kGap), kLabel, kSide, kSide};
+    return {kStripGap / 2 + layer * (kSquare + kStripGap), kStripLabel, kSquare, kSquare};
 }
 
 QSize LayerStrip::sizeHint() const {
-    return {EditorModel::Size * (kSide + kGap), kLabel + kSide + kGap / 2};
+    return {EditorModel::Size * (kSquare + kStripGap), kStripLabel + kSquare + kStripGap / 2};
 }
 
 void LayerStrip::paintEvent(QPaintEvent*) {
@@ -60,7 +60,7 @@ void LayerStrip::paintEvent(QPaintEvent*) {
         font.setBold(current);
         painter.setFont(font);
         painter.setPen(Qt::black);
-        painter.drawText(QRect(square.x(), 0, kSide, kLabel), Qt::AlignCenter,
+        painter.drawText(QRect(square.x(), 0, kSquare, kStripLabel), Qt::AlignCenter,
                          QString::number(layer + 1));
     }
 }
@@ -69,7 +69,7 @@ void LayerStrip::mousePressEvent(QMouseEvent* event) {
     event->accept();
     for (int layer = 0; layer < EditorModel::Size; ++layer) {
         if (layerRect(layer)
-                .adjusted(-kGap / 2, -kLabel, kGap / 2, 0)
+                .adjusted(-kStripGap / 2, -kStripLabel, kStripGap / 2, 0)
                 .contains(event->position().toPoint()))
             emit layerChosen(layer);
     }

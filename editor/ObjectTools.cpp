@@ -5,7 +5,7 @@
 namespace {
 
 using Cell = SolidModel::Cell;
-constexpr int N = EditorModel::Size;
+constexpr int kGrid = EditorModel::Size;
 
 // Every cell of one object put where `to` says, with the kind `kind` gives it; cells sent off
 // the grid are lost.
@@ -13,9 +13,9 @@ EditorModel remapped(const EditorModel& model, int object,
                      const std::function<CellPlace(const CellPlace&)>& to,
                      const std::function<Cell(Cell)>& kind) {
     EditorModel out = ObjectTools::clearedObject(model, object);
-    for (int layer = 0; layer < N; ++layer)
-        for (int row = 0; row < N; ++row)
-            for (int column = 0; column < N; ++column) {
+    for (int layer = 0; layer < kGrid; ++layer)
+        for (int row = 0; row < kGrid; ++row)
+            for (int column = 0; column < kGrid; ++column) {
                 const CellPlace from{object, layer, row, column};
                 const CellPlace place = to(from);
                 if (model.cell(from) != Cell::Empty && EditorModel::contains(place))
@@ -49,24 +49,24 @@ namespace ObjectTools {
 
 EditorModel copied(const EditorModel& model, int from, int to) {
     EditorModel out = model;
-    for (int layer = 0; layer < N; ++layer)
-        for (int row = 0; row < N; ++row)
-            for (int column = 0; column < N; ++column)
+    for (int layer = 0; layer < kGrid; ++layer)
+        for (int row = 0; row < kGrid; ++row)
+            for (int column = 0; column < kGrid; ++column)
                 out.setCell({to, layer, row, column}, model.cell({from, layer, row, column}));
     return out;
 }
 
 EditorModel clearedObject(const EditorModel& model, int object) {
     EditorModel out = model;
-    for (int layer = 0; layer < N; ++layer)
+    for (int layer = 0; layer < kGrid; ++layer)
         out = clearedLayer(out, object, layer);
     return out;
 }
 
 EditorModel clearedLayer(const EditorModel& model, int object, int layer) {
     EditorModel out = model;
-    for (int row = 0; row < N; ++row)
-        for (int column = 0; column < N; ++column)
+    for (int row = 0; row < kGrid; ++row)
+        for (int column = 0; column < kGrid; ++column)
             out.setCell({object, layer, row, column}, Cell::Empty);
     return out;
 }
@@ -76,13 +76,13 @@ EditorModel mirrored(const EditorModel& model, int object, Axis axis) {
         return remapped(
             model, object,
             [](const CellPlace& p) {
-                return CellPlace{p.object, p.layer, p.row, N - 1 - p.column};
+                return CellPlace{p.object, p.layer, p.row, kGrid - 1 - p.column};
             },
             [](Cell c) { return swapped(c, Cell::WedgeDownLeft, Cell::WedgeDownRight); });
     return remapped(
         model, object,
         [](const CellPlace& p) {
-            return CellPlace{p.object, p.layer, N - 1 - p.row, p.column};
+            return CellPlace{p.object, p.layer, kGrid - 1 - p.row, p.column};
         },
         [](Cell c) { return swapped(c, Cell::WedgeDownFront, Cell::WedgeDownBack); });
 }
@@ -92,7 +92,7 @@ EditorModel turned(const EditorModel& model, int object) {
     return remapped(
         model, object,
         [](const CellPlace& p) {
-            return CellPlace{p.object, p.layer, p.column, N - 1 - p.row};
+            return CellPlace{p.object, p.layer, p.column, kGrid - 1 - p.row};
         },
         turnedKind);
 }

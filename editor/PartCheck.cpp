@@ -5,11 +5,11 @@
 
 namespace {
 
-constexpr int N = EditorModel::Size;
-constexpr int Cells = N * N * N;
+constexpr int kSize = EditorModel::Size;
+constexpr int kCells = kSize * kSize * kSize;
 
 int indexOf(const CellPlace& p) {
-    return (p.layer * N + p.row) * N + p.column;
+    return (p.layer * kSize + p.row) * kSize + p.column;
 }
 
 struct Component {
@@ -19,10 +19,10 @@ struct Component {
 
 // Every part of the object, cells in the order the text writes them.
 std::vector<Component> componentsOf(const EditorModel& model, int object, int ground) {
-    std::vector<int> seen(std::size_t(Cells), 0);
+    std::vector<int> seen(std::size_t(kCells), 0);
     std::vector<Component> parts;
-    for (int i = 0; i < Cells; ++i) {
-        const CellPlace start{object, i / (N * N), i / N % N, i % N};
+    for (int i = 0; i < kCells; ++i) {
+        const CellPlace start{object, i / (kSize * kSize), i / kSize % kSize, i % kSize};
         if (seen[std::size_t(i)] || model.cell(start) == SolidModel::Cell::Empty)
             continue;
         Component part;
@@ -50,9 +50,9 @@ std::vector<Component> componentsOf(const EditorModel& model, int object, int gr
 }
 
 int lowestLayer(const EditorModel& model, int object) {
-    for (int layer = 0; layer < N; ++layer)
-        for (int row = 0; row < N; ++row)
-            for (int column = 0; column < N; ++column)
+    for (int layer = 0; layer < kSize; ++layer)
+        for (int row = 0; row < kSize; ++row)
+            for (int column = 0; column < kSize; ++column)
                 if (model.cell({object, layer, row, column}) != SolidModel::Cell::Empty)
                     return layer;
     return 0;

@@ -76,7 +76,7 @@ void SheetPreview::paintEvent(QPaintEvent*) {
 
 void SheetPreview::paintNumbers(QPainter& painter) {
     for (int i = 0; i < int(twins_.size()); ++i) {
-        painter.setPen(QPen(kTwin[i % std::size(kTwin)], 6));
+        painter.setPen(QPen(kTwin[std::size_t(i) % std::size(kTwin)], 6));
         for (const int k : {twins_[i].first, twins_[i].second})
             painter.drawRect(panelRect(k).adjusted(3, 3, -3, -3));
     }
