@@ -13,7 +13,6 @@
 namespace {
 
 QString run(QFileDialog& dialog, const QString& folder, const QString& suggested) {
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setDirectory(folder);
     if (!suggested.isEmpty())
         dialog.selectFile(suggested);
@@ -24,6 +23,7 @@ QString run(QFileDialog& dialog, const QString& folder, const QString& suggested
 
 void prepareSave(QFileDialog& dialog, const FileDialogs::Save& kind, const QString& folder) {
     QDir().mkpath(folder);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setWindowTitle(kind.title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(kind.filter);
@@ -34,6 +34,7 @@ void prepareSave(QFileDialog& dialog, const FileDialogs::Save& kind, const QStri
 
 QString FileDialogs::askOpen(QWidget* parent, const QString& folder) {
     QFileDialog dialog(parent, tr("Abrir modelo"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilter(tr("Modelos de texto (*.txt)"));
@@ -61,7 +62,6 @@ QString FileDialogs::askSheet(QWidget* parent, const QString& title, const QStri
     QFileDialog dialog(parent);
     prepareSave(dialog, {title, tr("Archivos de 12 imágenes (*.bmp)"), QStringLiteral("bmp")},
                 folder);
-    dialog.setProxyModel(new CompanionFilter(&dialog));
     SidebarPlaces::apply(dialog, SheetPlaces::forSaving());
     // Replacing a sheet replaces three files: the question below names them all.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);

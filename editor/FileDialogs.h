@@ -22,9 +22,8 @@ public:
     // A file to save to, in the folder (made if missing), the suggested name filled in.
     static QString askSave(QWidget* parent, const Save& kind, const QString& folder,
                            const QString& suggested);
-    // A sheet, NAME.bmp: the dialog lists sheets only, a picture chosen (NAMEA.bmp, NAMEB.bmp)
-    // means its sheet, and a sheet already there is replaced only when the teacher agrees to
-    // the three files named.
+    // A sheet, NAME.bmp: a picture chosen (NAMEA.bmp, NAMEB.bmp) means its sheet, and a sheet
+    // already there is replaced only when the teacher agrees to the three files named.
     static QString askSheet(QWidget* parent, const QString& title, const QString& folder,
                             const QString& suggested);
     // The sheet that a file chosen in the sheet dialog means.

@@ -4,7 +4,6 @@
 #include "PipeWatchdog.h"
 
 #include "model/SheetFiles.h"
-#include "platform/CompanionFilter.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -45,7 +44,6 @@ private slots:
     void modelIsNeverWrittenOverASurface();
     void pictureChosenMeansItsSheet_data();
     void pictureChosenMeansItsSheet();
-    void sheetDialogListsSheetsOnly();
     void tryOutKeepsTheNameChosen();
     void leftoversOfAnInterruptedSaveGo();
 
@@ -162,21 +160,6 @@ void TestEditorFiles::pictureChosenMeansItsSheet() {
     for (const QString& name : three)
         QCOMPARE(EditorFixture::contents(f_.path(name)) == "otra hoja", !replace);
     QCOMPARE(f_.window()->sheetPath(), replace ? f_.path(QStringLiteral("Rampa.bmp")) : QString());
-}
-
-void TestEditorFiles::sheetDialogListsSheetsOnly() {
-    EditorFixture::writeFile(f_.path(QStringLiteral("m.txt")), kModel);
-    f_.window()->openModel(f_.path(QStringLiteral("m.txt")));
-    ModalDriver driver;
-    bool filtered = false;
-    driver.expect([&](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        filtered = dialog && qobject_cast<CompanionFilter*>(dialog->proxyModel());
-        ModalDriver::close(modal);
-    });
-    f_.action("saveSheet")->trigger();
-    QCOMPARE(driver.pending(), 0);
-    QVERIFY(filtered);
 }
 
 void TestEditorFiles::tryOutKeepsTheNameChosen() {
