@@ -63,6 +63,8 @@ QString FileDialogs::askSheet(QWidget* parent, const QString& title, const QStri
     prepareSave(dialog, {title, tr("Archivos de 12 imágenes (*.bmp)"), QStringLiteral("bmp")},
                 folder);
     SidebarPlaces::apply(dialog, SheetPlaces::forSaving());
+    // Sheets only: a sheet's two pictures are not sheets to choose.
+    CompanionFilter::hideIn(dialog);
     // Replacing a sheet replaces three files: the question below names them all.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     const QString chosen = run(dialog, folder, suggested);

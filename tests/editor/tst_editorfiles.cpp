@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
+#include <QListView>
 #include <QMessageBox>
 #include <QtTest>
 
@@ -44,6 +45,7 @@ private slots:
     void modelIsNeverWrittenOverASurface();
     void pictureChosenMeansItsSheet_data();
     void pictureChosenMeansItsSheet();
+    void saveDialogListsSheetsOnly();
     void tryOutKeepsTheNameChosen();
     void leftoversOfAnInterruptedSaveGo();
 
@@ -160,6 +162,36 @@ void TestEditorFiles::pictureChosenMeansItsSheet() {
     for (const QString& name : three)
         QCOMPARE(EditorFixture::contents(f_.path(name)) == "otra hoja", !replace);
     QCOMPARE(f_.window()->sheetPath(), replace ? f_.path(QStringLiteral("Rampa.bmp")) : QString());
+}
+
+void TestEditorFiles::saveDialogListsSheetsOnly() {
+    EditorFixture::writeFile(f_.path(QStringLiteral("m.txt")), kModel);
+    f_.window()->openModel(f_.path(QStringLiteral("m.txt")));
+    // A picture without its sheet stays: it may be a sheet whose name ends in A.
+    for (const char* name : {"Rampa.bmp", "RampaA.bmp", "RampaB.bmp", "sueltaA.bmp"})
+        EditorFixture::writeFile(f_.path(QString::fromLatin1(name)), "hoja");
+    QStringList listed;
+    ModalDriver driver;
+    driver.expect([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        dialog->setDirectory(f_.folder());
+        auto* view = modal->findChild<QListView*>(QStringLiteral("listView"));
+        const auto shown = [view] {
+            QStringList names;
+            for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row) {
+                if (!view->isRowHidden(row))
+                    names << view->model()->index(row, 0, view->rootIndex()).data().toString();
+            }
+            return names;
+        };
+        (void)QTest::qWaitFor([&] { return shown().size() == 2; }, 3000);
+        listed = shown().filter(QStringLiteral(".bmp"));
+        ModalDriver::close(modal);
+    });
+    f_.action("saveSheet")->trigger();
+    QCOMPARE(driver.pending(), 0);
+    listed.sort();
+    QCOMPARE(listed, QStringList({"Rampa.bmp", "sueltaA.bmp"}));
 }
 
 void TestEditorFiles::tryOutKeepsTheNameChosen() {
