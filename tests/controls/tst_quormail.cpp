@@ -3,49 +3,13 @@
 #include "platform/Mapi.h"
 
 #include "FakePrograms.h"
+#include "MailEvents.h"
 
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-
-namespace {
-
-// Records the events of one Send as readable lines.
-struct EventLog {
-    explicit EventLog(TQuorMail& mail) {
-        mail.OnBeginDocument = [this](TQuorMail*, const QString& doc) { lines << "begin " + doc; };
-        mail.OnEndDocument = [this](TQuorMail*, const QString& doc) { lines << "end " + doc; };
-        mail.OnCancelSend = [this](TQuorMail*, const QString& doc) { lines << "cancel " + doc; };
-        mail.OnUnconfirmedSend = [this](TQuorMail*, const QString& doc) {
-            lines << "unconfirmed " + doc;
-        };
-        mail.OnFileNotExists = [this](TQuorMail*, const QString& doc) {
-            lines << "missing " + doc;
-        };
-        mail.OnErrorSend = [this](TQuorMail*, std::uint32_t code, const QString& message) {
-            lines << QStringLiteral("error %1 %2").arg(code).arg(message);
-        };
-    }
-    QStringList lines;
-};
-
-QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& content) {
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(content);
-    return path;
-}
-
-// The value that follows an option in an xdg-email argument list.
-QString option(const QStringList& args, const QString& name) {
-    const qsizetype at = args.indexOf(name);
-    return at >= 0 ? args.value(at + 1) : QStringLiteral("<absent>");
-}
-
-} // namespace
 
 class TestQuorMail : public QObject {
     Q_OBJECT
@@ -70,11 +34,6 @@ private slots:
     void bodyMode_data();
     void bodyMode();
     void aboutIsFixed();
-    void timersTickAndWindowsTakeNoInputWhileComposing();
-    void mailProgramStillRunningCountsAsHandedOver_data();
-    void mailProgramStillRunningCountsAsHandedOver();
-    void mailHandlerChoosesTheProgram_data();
-    void mailHandlerChoosesTheProgram();
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
@@ -347,128 +306,6 @@ void TestQuorMail::aboutIsFixed() {
     mail_->setAbout(QStringLiteral("otra cosa"));
     QCOMPARE(mail_->About(), TQuorMail::Credit);
     QCOMPARE(mail_->size(), QSize(26, 26));
-}
-
-void TestQuorMail::timersTickAndWindowsTakeNoInputWhileComposing() {
-    // A mail client that keeps its compose window open for a moment.
-    QFile slow(programs_->folder() + "/xdg-email");
-    QVERIFY(slow.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    slow.write("#!/bin/sh\n/bin/sleep 0.4\nexit 0\n");
-    slow.close();
-    mail_->setSource(source_);
-    mail_->setAttachment(true);
-    form_->show();
-    QTimer ticker;
-    int ticks = 0;
-    bool enabledDuringSend = true;
-    bool busyDuringSend = true;
-    connect(&ticker, &QTimer::timeout, [&] {
-        ++ticks;
-        enabledDuringSend = enabledDuringSend && form_->isEnabled();
-        const QCursor* cursor = QApplication::overrideCursor();
-        busyDuringSend = busyDuringSend && cursor && cursor->shape() == Qt::WaitCursor;
-    });
-    ticker.start(20);
-    mail_->Send();
-    QVERIFY(ticks >= 5);
-    QVERIFY(!enabledDuringSend);
-    QVERIFY(busyDuringSend);
-    QVERIFY(form_->isEnabled());
-    QCOMPARE(QApplication::overrideCursor(), nullptr);
-}
-
-void TestQuorMail::mailProgramStillRunningCountsAsHandedOver_data() {
-    QTest::addColumn<QString>("handler");
-    QTest::addColumn<QString>("program");
-    QTest::newRow("xdg-email") << "claws-mail.desktop"
-                               << "xdg-email";
-    QTest::newRow("thunderbird") << "thunderbird.desktop"
-                                 << "thunderbird";
-}
-
-// A mail client that was not running before stays in the foreground until the user quits it.
-void TestQuorMail::mailProgramStillRunningCountsAsHandedOver() {
-    QFETCH(QString, handler);
-    QFETCH(QString, program);
-    programs_->add(QStringLiteral("xdg-mime"), 0, handler);
-    if (program == QStringLiteral("xdg-email"))
-        programs_->addXdgEmail(0, FakePrograms::Then::KeepRunning);
-    else
-        programs_->addRecorder(program, 0, FakePrograms::Then::KeepRunning);
-    Mapi::setHandOverWait(std::chrono::milliseconds(100));
-    mail_->setSource(source_);
-    mail_->setAttachment(true);
-    form_->show();
-    EventLog log(*mail_);
-    mail_->Send();
-    QCOMPARE(log.lines,
-             QStringList({"begin " + source_, "unconfirmed " + source_, "end " + source_}));
-    QVERIFY(form_->isEnabled());
-    QCOMPARE(QApplication::overrideCursor(), nullptr);
-    // Left to run on its own: neither killed nor a zombie.
-    QTRY_COMPARE(programs_->keptRunning().size(), 1);
-    const qint64 pid = programs_->keptRunning().constFirst();
-    QVERIFY(FakePrograms::isRunning(pid));
-    QCOMPARE(programs_->recordedRuns(program).size(), 1);
-    // The test started it, so the test ends it; it is then reaped.
-    programs_->endKeptRunning();
-    QTRY_VERIFY(FakePrograms::isGone(pid));
-}
-
-void TestQuorMail::mailHandlerChoosesTheProgram_data() {
-    QTest::addColumn<QString>("handler"); // xdg-mime's answer; none: no xdg-mime at all
-    QTest::addColumn<int>("queryExit");
-    QTest::addColumn<int>("thunderbirdExit"); // -1: no thunderbird on PATH
-    QTest::addColumn<QString>("used");
-    QTest::addColumn<QStringList>("events");
-    // No account in the test's home: Thunderbird would open its account assistant first.
-    const QStringList sent{"begin", "unconfirmed", "end"};
-    QTest::newRow("Thunderbird") << "thunderbird.desktop" << 0 << 0 << "thunderbird" << sent;
-    QTest::newRow("Thunderbird, another spelling")
-        << "org.mozilla.Thunderbird.desktop" << 0 << 0 << "thunderbird" << sent;
-    QTest::newRow("Thunderbird fails")
-        << "thunderbird.desktop" << 0 << 1 << "thunderbird"
-        << QStringList{"begin", "error 2 One or more unspecified errors occurred.", "end"};
-    QTest::newRow("another client") << "org.gnome.Geary.desktop" << 0 << 0 << "xdg-email" << sent;
-    QTest::newRow("no xdg-mime") << "" << 0 << 0 << "xdg-email" << sent;
-    QTest::newRow("xdg-mime fails") << "thunderbird.desktop" << 4 << 0 << "xdg-email" << sent;
-    QTest::newRow("Thunderbird not on PATH")
-        << "thunderbird.desktop" << 0 << -1 << "xdg-email" << sent;
-}
-
-void TestQuorMail::mailHandlerChoosesTheProgram() {
-    QFETCH(QString, handler);
-    QFETCH(int, queryExit);
-    QFETCH(int, thunderbirdExit);
-    QFETCH(QString, used);
-    QFETCH(QStringList, events);
-    if (!handler.isEmpty())
-        programs_->add(QStringLiteral("xdg-mime"), queryExit, handler);
-    if (thunderbirdExit >= 0)
-        programs_->addRecorder(QStringLiteral("thunderbird"), thunderbirdExit);
-    mail_->setSource(source_);
-    mail_->setAttachment(true);
-    mail_->setDestinatary(QStringLiteral("profesor@example.org"));
-    mail_->setSubject(QStringLiteral("Informe"));
-    EventLog log(*mail_);
-    mail_->Send();
-    QStringList expected;
-    for (const QString& e : events)
-        expected << (e.startsWith("error") ? e : e + " " + source_);
-    QCOMPARE(log.lines, expected);
-    if (!handler.isEmpty())
-        QCOMPARE(programs_->calls(), QStringList{"xdg-mime|query|default|x-scheme-handler/mailto"});
-    const QList<QStringList> thunderbirdRuns = programs_->recordedRuns("thunderbird");
-    if (used == QStringLiteral("thunderbird")) {
-        const QString url = QUrl::fromLocalFile(source_).toString(QUrl::FullyEncoded);
-        const QString argument = "to='profesor@example.org',subject='Informe',body=' " +
-                                 dir_->path() + "/',attachment='" + url + "'";
-        QCOMPARE(thunderbirdRuns, QList<QStringList>{QStringList({"-compose", argument})});
-        QVERIFY(programs_->recordedRuns().isEmpty());
-    } else {
-        QVERIFY(thunderbirdRuns.isEmpty());
-        QCOMPARE(programs_->recordedRuns().size(), 1);
-    }
 }
 
 QTEST_MAIN(TestQuorMail)
