@@ -7,6 +7,7 @@
 
 #include "BoardFixture.h"
 #include "PipeWatchdog.h"
+#include "SheetImages.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -23,28 +24,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-
-QRgb viewColor(int i) {
-    return qRgb(20 * i, 255 - 20 * i, 7 * i);
-}
-
-// A sheet whose view i is filled with viewColor(i); beyond the strip it is black.
-QImage sheetImage(QSize size = QSize(BoardModel::SheetWidth, BoardModel::SheetHeight)) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::black);
-    for (int i = 1; i <= 12; ++i) {
-        for (int y = 0; y < qMin(100, size.height()); ++y)
-            for (int x = (i - 1) * 100; x < qMin(i * 100, size.width()); ++x)
-                image.setPixel(x, y, viewColor(i));
-    }
-    return image;
-}
-
-QImage solid(QSize size, QRgb color) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(color);
-    return image;
-}
 
 // A BMP header that promises width x height at 24 bits, followed by the given pixel bytes.
 QByteArray bmpHeader(qint32 width, qint32 height, int pixelBytes) {
@@ -89,28 +68,6 @@ QList<int> orden(const TForm1& form) {
 
 // Opens the dialog, shows it the folder and reads back, sorted, the names it lists once it
 // lists at least the given number; also what its side bar holds.
-QStringList listedByTheDialog(BoardFixture& board, const QString& folder, int atLeast,
-                              QStringList* sidebar = nullptr) {
-    QStringList listed;
-    board.driver().expect([&](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        for (const QUrl& url : dialog->sidebarUrls()) {
-            if (sidebar)
-                *sidebar << url.toLocalFile();
-        }
-        dialog->setDirectory(folder);
-        auto* view = modal->findChild<QListView*>(QStringLiteral("listView"));
-        (void)QTest::qWaitFor([&] { return view->model()->rowCount(view->rootIndex()) >= atLeast; },
-                              3000);
-        for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
-            listed << view->model()->index(row, 0, view->rootIndex()).data().toString();
-        ModalDriver::close(modal);
-    });
-    QTest::mouseClick(board.form().findChild<QPushButton*>("Open"), Qt::LeftButton);
-    listed.sort();
-    return listed;
-}
-
 } // namespace
 
 class TestOpening : public QObject {
@@ -132,10 +89,6 @@ private slots:
     void pipeAsCompanionIsSkipped();
     void iconLoadsButCannotBeCut();
     void cancelRearmsCorrection();
-    void dialogListsSheetsInAnyCase();
-    void dialogStartsInTheSheetsFolder();
-    void dialogHidesTheCompanionsOfASheet();
-    void dialogStartsWhereTheLastSheetWasOpened();
 
 private:
     void open(BoardFixture& board, const QString& path);
@@ -416,63 +369,6 @@ void TestOpening::cancelRearmsCorrection() {
     QTest::mouseClick(form.findChild<QPushButton*>("Correct"), Qt::LeftButton);
     QCOMPARE(form.model().Aciertos, 3);
     QCOMPARE(form.model().TotalVistas, 12);
-}
-
-void TestOpening::dialogListsSheetsInAnyCase() {
-    for (const char* name : {"lower.bmp", "UPPER.BMP", "Mixed.Bmp", "other.png"})
-        QVERIFY(solid(QSize(4, 4), qRgb(0, 0, 0)).save(dir_->filePath(name), "BMP"));
-    BoardFixture board;
-    QCOMPARE(listedByTheDialog(board, dir_->path(), 3),
-             QStringList({"Mixed.Bmp", "UPPER.BMP", "lower.bmp"}));
-}
-
-void TestOpening::dialogStartsInTheSheetsFolder() {
-    // A sheets folder made beside the program, as the build makes one beside the executable.
-    const QString folder = QCoreApplication::applicationDirPath() + "/hojas";
-    QVERIFY(QDir().mkpath(folder));
-    const QString expected = QDir(folder).canonicalPath();
-    BoardFixture board;
-    QString shownFolder;
-    board.driver().expect([&](QWidget* modal) {
-        shownFolder = qobject_cast<QFileDialog*>(modal)->directory().canonicalPath();
-        ModalDriver::close(modal);
-    });
-    QTest::mouseClick(board.form().findChild<QPushButton*>("Open"), Qt::LeftButton);
-    QDir(folder).removeRecursively();
-    QCOMPARE(shownFolder, expected);
-}
-
-void TestOpening::dialogHidesTheCompanionsOfASheet() {
-    for (const char* name : {"pieza.bmp", "piezaA.bmp", "piezaB.BMP", "casa.BMP", "casaA.bmp",
-                             "sueltaA.bmp", "lamina.bmp"})
-        QVERIFY(solid(QSize(4, 4), qRgb(0, 0, 0)).save(dir_->filePath(name), "BMP"));
-    BoardFixture board;
-    QStringList sidebar;
-    // A picture without its sheet stays: it may be a sheet whose name ends in A.
-    QCOMPARE(listedByTheDialog(board, dir_->path(), 4, &sidebar),
-             QStringList({"casa.BMP", "lamina.bmp", "pieza.bmp", "sueltaA.bmp"}));
-    QVERIFY(sidebar.contains(SheetDialog::teachersFolder()));
-    QVERIFY(QFileInfo(SheetDialog::teachersFolder()).isDir());
-}
-
-void TestOpening::dialogStartsWhereTheLastSheetWasOpened() {
-    const QString path = dir_->filePath("hoja.bmp");
-    QVERIFY(sheetImage().save(path, "BMP"));
-    QString shownFolder;
-    {
-        BoardFixture board;
-        open(board, path);
-    }
-    // Remembered between runs: a new window starts in that folder.
-    {
-        BoardFixture next(BoardFixture::KeepSettings);
-        next.driver().expect([&](QWidget* modal) {
-            shownFolder = qobject_cast<QFileDialog*>(modal)->directory().canonicalPath();
-            ModalDriver::close(modal);
-        });
-        QTest::mouseClick(next.form().findChild<QPushButton*>("Open"), Qt::LeftButton);
-    }
-    QCOMPARE(shownFolder, QDir(dir_->path()).canonicalPath());
 }
 
 QTEST_MAIN(TestOpening)
