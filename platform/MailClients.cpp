@@ -33,29 +33,18 @@ QString encoded(const QString& text, const QByteArray& keep = {}) {
     return QString::fromLatin1(QUrl::toPercentEncoding(text, keep));
 }
 
-QStringList xdgEmailArguments(const Composition& message) {
-    QStringList args{QStringLiteral("--utf8")};
+// xdg-email and KMail take the same options: the first argument, then subject, body, each
+// attachment (as a path or as a file URL) and the recipients.
+QStringList optionArguments(const QString& first, const Composition& message, bool fileUrls) {
+    QStringList args{first};
     // xdg-email refuses an empty text ("text argument missing"): leave the option out.
     if (!message.subject.isEmpty())
         args << QStringLiteral("--subject") << message.subject;
     if (!message.body.isEmpty())
         args << QStringLiteral("--body") << message.body;
     for (const QString& path : message.attachments)
-        args << QStringLiteral("--attach") << path;
+        args << QStringLiteral("--attach") << (fileUrls ? fileUrl(path) : path);
     // The recipients always go as mailto: addresses, so that no text can be taken for an option.
-    for (const QString& address : message.to)
-        args << QStringLiteral("mailto:") + encoded(address, "@");
-    return args;
-}
-
-QStringList kmailArguments(const Composition& message) {
-    QStringList args{QStringLiteral("--composer")};
-    if (!message.subject.isEmpty())
-        args << QStringLiteral("--subject") << message.subject;
-    if (!message.body.isEmpty())
-        args << QStringLiteral("--body") << message.body;
-    for (const QString& path : message.attachments)
-        args << QStringLiteral("--attach") << fileUrl(path);
     for (const QString& address : message.to)
         args << QStringLiteral("mailto:") + encoded(address, "@");
     return args;
@@ -160,11 +149,12 @@ Command composeCommand(Kind kind, const Composition& message) {
     case Kind::Evolution:
         return {QStringLiteral("evolution"), {mailtoUrl(message, true)}};
     case Kind::KMail:
-        return {QStringLiteral("kmail"), kmailArguments(message)};
+        return {QStringLiteral("kmail"),
+                optionArguments(QStringLiteral("--composer"), message, true)};
     case Kind::Other:
         break;
     }
-    return {QStringLiteral("xdg-email"), xdgEmailArguments(message)};
+    return {QStringLiteral("xdg-email"), optionArguments(QStringLiteral("--utf8"), message, false)};
 }
 
 bool hasAccount(Kind kind, const QString& home) {
