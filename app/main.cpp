@@ -4,7 +4,7 @@
 #include "dialogs/DatosAlumno.h"
 #include "dialogs/ZovoZadAbout.h"
 #include "platform/Artwork.h"
-#include "platform/FontSetup.h"
+#include "platform/FontPreload.h"
 #include "platform/GuideHelp.h"
 #include "platform/Random.h"
 #include "platform/Translations.h"
@@ -17,6 +17,7 @@
 int main(int argc, char** argv) {
     if (const auto exitCode = CommandLine::answer(argc, argv))
         return *exitCode;
+    FontPreload fonts;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("revadiz-ivuvode"));
     // Lets the desktop match the windows to the menu entry and its icon.
@@ -25,10 +26,10 @@ int main(int argc, char** argv) {
         QPixmap::fromImage(Artwork::image(QStringLiteral("windowicon.png"))));
     // Error boxes and other windows without a title of their own take this one.
     QApplication::setApplicationDisplayName(AppConstants::ApplicationTitle);
-    FontSetup::installSubstitutions();
     // Before any window: texts are translated when the windows are built.
     Translations::install(QLocale::system());
 
+    fonts.wait();
     // The main window comes first; its start-up shows the information dialog before it appears.
     TForm1 form(Random::shared());
     auto* aboutBox = new TAboutBox(&form);

@@ -5,8 +5,8 @@
 #include "board/ButtonShortcuts.h"
 #include "model/BoardModel.h"
 #include "platform/Artwork.h"
-#include "platform/FontSetup.h"
 #include "platform/Glyph.h"
+#include "platform/WidgetLook.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -62,7 +62,7 @@ void dressButtons(Ui::TForm1& ui) {
 namespace BoardLook {
 
 void dress(QWidget* window, Ui::TForm1& ui) {
-    window->setFont(FontSetup::pixelFont(QStringLiteral("MS Sans Serif"), 11));
+    WidgetLook::apply(window);
     window->setFixedSize(window->width(), window->height());
     QPalette pal = window->palette();
     pal.setColor(QPalette::Window, QColor::fromRgb(static_cast<QRgb>(BoardModel::ColorTablero)));

@@ -14,7 +14,7 @@ constexpr int kTextPixels = 14;
 
 MistakeNotes::MistakeNotes(QWidget* board) : QLabel(board) {
     setGeometry(kArea);
-    setFont(FontSetup::pixelFont(QStringLiteral("MS Sans Serif"), kTextPixels));
+    setFont(FontSetup::pixelFont(FontSetup::Sans, kTextPixels));
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setTextFormat(Qt::RichText);

@@ -22,6 +22,7 @@
 #include "model/SheetFiles.h"
 #include "platform/AppError.h"
 #include "platform/ErrorGuard.h"
+#include "platform/FontSetup.h"
 #include "platform/LateCall.h"
 #include "platform/MailBundle.h"
 #include "platform/PictureLoader.h"
@@ -48,6 +49,7 @@ std::size_t index(int k) {
 
 TForm1::TForm1(RandomSource& random, QWidget* parent)
     : QWidget(parent), ui(new Ui::TForm1), random_(random), timer1_(new QTimer(this)) {
+    setFont(FontSetup::windowFont());
     ui->setupUi(this);
     setUpControls();
     connectHandlers();

@@ -6,14 +6,16 @@
 #include "model/PupilText.h"
 #include "platform/Artwork.h"
 #include "platform/FontSetup.h"
+#include "platform/WidgetLook.h"
 #include "platform/WindowPlacement.h"
 
 #include <QKeyEvent>
 
 TDatosBox::TDatosBox(BoardModel& model, QWidget* owner)
     : QDialog(owner), ui(new Ui::TDatosBox), model_(model) {
+    setFont(FontSetup::windowFont());
     ui->setupUi(this);
-    setFont(FontSetup::pixelFont(QStringLiteral("MS Sans Serif"), 11));
+    WidgetLook::apply(this);
     setModal(false);
     ui->ProgramIcon->setPicture(Artwork::image(QStringLiteral("programicon.png")));
     for (QLabel* label : {ui->Label1, ui->Label2, ui->Label4, ui->Label6})

@@ -6,6 +6,7 @@
 #include "platform/FontSetup.h"
 #include "platform/MemoryStatus.h"
 #include "platform/WebPageOpener.h"
+#include "platform/WidgetLook.h"
 #include "platform/WindowPlacement.h"
 
 #include <QGuiApplication>
@@ -17,11 +18,13 @@ const QString TAboutBox::AuthorName = QStringLiteral("Taller Revadiz");
 const QString TAboutBox::AuthorWebPage = QStringLiteral("https://revadiz.example.org");
 
 TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner), ui(new Ui::TAboutBox) {
+    setFont(FontSetup::windowFont());
     ui->setupUi(this);
-    setFont(FontSetup::pixelFont(QStringLiteral("MS Sans Serif"), 11));
-    // The style sheet "font:" shorthand takes no decoration and is dropped whole with one, so
-    // the credit line's font is set here and its underline and colour in the style sheet.
-    ui->Label7->setFont(FontSetup::pixelFont(QStringLiteral("MS Sans Serif"), 13));
+    WidgetLook::apply(this);
+    // The notes lie on the window's face colour, not on the white of an edit box.
+    QPalette notes = ui->Memo1->palette();
+    notes.setColor(QPalette::Base, notes.color(QPalette::Window));
+    ui->Memo1->setPalette(notes);
     setFixedSize(size());
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);

@@ -4,7 +4,7 @@
 # what is missing.
 #   scripts/setup.sh [PACKAGE...]
 set -euo pipefail
-packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation2 fonts-comic-neue
+packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libfontconfig-dev fonts-liberation2 fonts-comic-neue
           fonts-urw-base35 xdg-utils clang-format desktop-file-utils appstream man-db
           qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgmime-3.0-dev pkg-config
           dbus-daemon clang libclang-rt-14-dev ccache "$@")

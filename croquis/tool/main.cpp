@@ -46,8 +46,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral(REVADIZ_CROQUIS_ID));
     QApplication::setWindowIcon(
         QPixmap::fromImage(Artwork::image(QStringLiteral("windowicon.png"))));
-    FontSetup::installSubstitutions();
-    QApplication::setFont(FontSetup::pixelFont(QStringLiteral("MS Sans Serif"), 13));
+    QApplication::setFont(FontSetup::pixelFont(FontSetup::Sans, 13));
     Translations::install(QLocale::system(), Translations::folder(),
                           QStringLiteral("revadiz-croquis"));
     try {

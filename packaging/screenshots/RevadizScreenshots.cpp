@@ -4,7 +4,6 @@
 //   revadiz-screenshots SHEET.bmp MODEL.txt FOLDER
 #include "board/PruZovoZad.h"
 #include "editor/EditorWindow.h"
-#include "platform/FontSetup.h"
 #include "platform/Random.h"
 
 #include <QApplication>
@@ -37,7 +36,6 @@ int main(int argc, char** argv) {
         std::fputs("uso: revadiz-screenshots HOJA.bmp MODELO.txt CARPETA\n", stderr);
         return 2;
     }
-    FontSetup::installSubstitutions();
     // The board opens with its information dialog, as at every start: closed at once here.
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [] {

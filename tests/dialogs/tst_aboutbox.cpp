@@ -1,11 +1,13 @@
 #include "dialogs/ZovoZadAbout.h"
 #include "platform/ClickableLabel.h"
+#include "platform/FontSetup.h"
 #include "platform/MemoryStatus.h"
 #include "platform/WebPageOpener.h"
 
 #include "FakePrograms.h"
 #include "ModalDriver.h"
 
+#include <QFontInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -166,7 +168,8 @@ void TestAboutBox::creditLineIsUnderlinedBlue13Pixels() {
     auto* label = box.findChild<QLabel*>("Label7");
     label->ensurePolished();
     QCOMPARE(label->font().pixelSize(), 13);
-    QCOMPARE(label->font().family(), QStringLiteral("MS Sans Serif"));
+    // The face drawn, not merely the one asked for.
+    QCOMPARE(QFontInfo(label->font()).family(), FontSetup::Sans);
     QVERIFY(label->font().underline());
     QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::blue));
     // The underline is painted: one row of blue as wide as most of the text.
