@@ -35,6 +35,8 @@ private slots:
     void boardAfterStartUp();
     void layoutMatchesTheTables();
     void tilesShowTheirOwnNumberedView();
+    void viewsShareTheSheetAndOutliveIt();
+    void viewsBeyondTheSheetShowTheBoard();
     void higherTileIsDrawnAboveLowerTile();
     void visiblePanelHidesATileOnItsSquare();
     void helpButtonShowsANewDialogEachTime();
@@ -136,6 +138,49 @@ void TestStartup::tilesShowTheirOwnNumberedView() {
         QCOMPARE(expected.pixel(0, 0), qRgb(255, 255, 255));
         QCOMPARE(expected.pixel(99, 99), qRgb(128, 128, 128));
     }
+}
+
+namespace {
+
+QImage gradientSheet(int width, QImage::Format format) {
+    QImage sheet(width, 100, format);
+    for (int y = 0; y < sheet.height(); ++y)
+        for (int x = 0; x < sheet.width(); ++x)
+            sheet.setPixel(x, y, qRgb(x % 256, y, (x / 256) * 40));
+    return sheet;
+}
+
+} // namespace
+
+void TestStartup::viewsShareTheSheetAndOutliveIt() {
+    QImage view;
+    QImage expected;
+    {
+        const QImage sheet = gradientSheet(1200, QImage::Format_RGB32);
+        view = SheetCutter::cutView(sheet, 12);
+        expected = sheet.copy(1100, 0, 100, 100);
+        // No second copy of the pixels.
+        QCOMPARE(view.constBits(), sheet.constScanLine(0) + 1100 * 4);
+    }
+    // The sheet is gone; its pixels live on in the view.
+    QCOMPARE(view, expected);
+    const QImage sheet = gradientSheet(1200, QImage::Format_RGB32);
+    QImage drawnOn = SheetCutter::cutView(sheet, 1);
+    drawnOn.setPixel(0, 0, qRgb(255, 0, 0));
+    QCOMPARE(sheet.pixel(0, 0), qRgb(0, 0, 0));
+    QCOMPARE(drawnOn.pixel(0, 0), qRgb(255, 0, 0));
+}
+
+void TestStartup::viewsBeyondTheSheetShowTheBoard() {
+    // A short strip: view 3 has half a square of pixels; a sheet with transparency is drawn over
+    // the board colour. Both are copies.
+    const QImage shortSheet = gradientSheet(250, QImage::Format_RGB32);
+    const QImage view = SheetCutter::cutView(shortSheet, 3);
+    QCOMPARE(view.pixel(49, 50), shortSheet.pixel(249, 50));
+    QCOMPARE(view.pixel(50, 50), kBoard);
+    QImage clear(1200, 100, QImage::Format_ARGB32);
+    clear.fill(Qt::transparent);
+    QCOMPARE(SheetCutter::cutView(clear, 5).pixel(10, 10), kBoard);
 }
 
 void TestStartup::higherTileIsDrawnAboveLowerTile() {
