@@ -5,6 +5,7 @@
 #include "dialogs/ZovoZadAbout.h"
 #include "platform/Artwork.h"
 #include "platform/FontPreload.h"
+#include "platform/FontSetup.h"
 #include "platform/GuideHelp.h"
 #include "platform/Random.h"
 #include "platform/Translations.h"
@@ -30,6 +31,9 @@ int main(int argc, char** argv) {
     Translations::install(QLocale::system());
 
     fonts.wait();
+    // The program's windows all draw in it and Qt's own boxes match them. Set before the first
+    // window: a text box lays out its empty text in the application's font as it is made.
+    QApplication::setFont(FontSetup::windowFont());
     // The main window comes first; its start-up shows the information dialog before it appears.
     TForm1 form(Random::shared());
     auto* aboutBox = new TAboutBox(&form);
