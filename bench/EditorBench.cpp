@@ -97,18 +97,6 @@ int main(int argc, char** argv) {
                     Picture::draw(Mesh::build(objects[0]), true);
                     Picture::draw(Mesh::build(objects[1]), false);
                 }).c_str());
-    std::printf("    picture on main:                %s\n",
-                timed([&] { Picture::draw(Mesh::build(objects[0]), true); }).c_str());
-    std::printf("    picture on thread:                %s\n",
-                timed([&] {
-                    std::async(std::launch::async, [&] {
-                        Picture::draw(Mesh::build(objects[0]), true);
-                    }).get();
-                }).c_str());
-    std::printf("    mesh builds:                %s\n", timed([&] {
-                                                            Mesh::build(objects[0]);
-                                                            Mesh::build(objects[1]);
-                                                        }).c_str());
     QThreadPool pool;
     const auto afterChanges = [&](std::initializer_list<int> changed) {
         EditorModel edited = model;
