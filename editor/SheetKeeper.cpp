@@ -1,11 +1,11 @@
 #include "SheetKeeper.h"
 
 #include "FileDialogs.h"
+#include "PrintedSheet.h"
 #include "SheetCheck.h"
 
 #include "model/SheetFiles.h"
 #include "sheets/SheetRules.h"
-#include "sheets/Worksheet.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -31,6 +31,15 @@ QString pupilProgram() {
 
 QString titleOf(const EditorModel& model, const QString& name) {
     return model.title(0).isEmpty() ? name : model.title(0);
+}
+
+void paintPages(QPrinter& printer, const Worksheet& worksheet) {
+    QPainter painter(&printer);
+    const double perUnit = printer.resolution() / (25.4 * Worksheet::UnitsPerMm);
+    painter.scale(perUnit, perUnit);
+    worksheet.paint(painter, Worksheet::Page::Pupil);
+    printer.newPage();
+    worksheet.paint(painter, Worksheet::Page::Answers);
 }
 
 } // namespace
@@ -105,7 +114,7 @@ void SheetKeeper::exportPdf(const EditorModel& model, const QString& name) {
     if (path.isEmpty())
         return;
     try {
-        Worksheet(*sheet, titleOf(model, name)).write(path);
+        PrintedSheet::of(model, *sheet, titleOf(model, name)).write(path);
     } catch (const std::exception& error) {
         QMessageBox::critical(window_, action, QString::fromUtf8(error.what()));
         return;
@@ -117,26 +126,17 @@ void SheetKeeper::print(const EditorModel& model, const QString& name) {
     const auto sheet = sheetToKeep(model, tr("Imprimir"));
     if (!sheet)
         return;
+    const QString title = titleOf(model, name);
+    const Worksheet worksheet = PrintedSheet::of(model, *sheet, title);
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setFullPage(true); // the worksheet keeps its own margins
-    printer.setDocName(titleOf(model, name));
+    printer.setDocName(title);
     QPrintPreviewDialog dialog(&printer, window_);
     dialog.setWindowTitle(tr("Imprimir la ficha"));
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
-            [&](QPrinter* to) { paintPages(*to, *sheet, titleOf(model, name)); });
+            [&](QPrinter* to) { paintPages(*to, worksheet); });
     dialog.exec();
-}
-
-void SheetKeeper::paintPages(QPrinter& printer, const SheetMaker::Sheet& sheet,
-                             const QString& title) {
-    const Worksheet worksheet(sheet, title);
-    QPainter painter(&printer);
-    const double perUnit = printer.resolution() / (25.4 * Worksheet::UnitsPerMm);
-    painter.scale(perUnit, perUnit);
-    worksheet.paint(painter, Worksheet::Page::Pupil);
-    printer.newPage();
-    worksheet.paint(painter, Worksheet::Page::Answers);
 }
 
 void SheetKeeper::tryOut(const EditorModel& model, const QString& name) {

@@ -9,7 +9,6 @@
 
 #include <optional>
 
-class QPrinter;
 class QWidget;
 
 // What the editor makes of a model beyond the model file: the sheet saved as its three pictures,
@@ -39,7 +38,6 @@ signals:
 private:
     std::optional<SheetMaker::Sheet> sheetToKeep(const EditorModel& model, const QString& action);
     bool write(const SheetMaker::Sheet& sheet, const EditorModel& model, const QString& path);
-    void paintPages(QPrinter& printer, const SheetMaker::Sheet& sheet, const QString& title);
 
     QWidget* window_;
     QString sheetPath_;

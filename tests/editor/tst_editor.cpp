@@ -1,5 +1,8 @@
 #include "editor/EditorWindow.h"
 #include "editor/LayerGrid.h"
+#include "editor/ModelText.h"
+#include "editor/PrintedSheet.h"
+#include "editor/SheetCheck.h"
 #include "editor/SheetPreview.h"
 
 #include "model/SheetFiles.h"
@@ -18,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTabBar>
@@ -61,6 +65,8 @@ private slots:
     void twinViewsAreNotKept_data();
     void twinViewsAreNotKept();
     void printsTheWorksheet();
+    void printedSheetHasGridsAndSizes_data();
+    void printedSheetHasGridsAndSizes();
     void tryOutStartsThePupilsProgram();
     void speaksTheLocalesLanguage_data();
     void speaksTheLocalesLanguage();
@@ -288,6 +294,48 @@ void TestEditor::printsTheWorksheet() {
     QCOMPARE(
         QString::fromLatin1(pdf).count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))),
         2);
+}
+
+void TestEditor::printedSheetHasGridsAndSizes_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("two objects") << kPainted;
+    // The second cross shows the object turned: measured so too.
+    QTest::newRow("one object") << QStringLiteral("capa 1\nXXX\n..X\n");
+}
+
+// Printed or exported, the pupil's page is the one revadiz-sheet makes: a grid of the object's
+// unit in every square and the object's sizes beside each picture.
+void TestEditor::printedSheetHasGridsAndSizes() {
+    QFETCH(QString, text);
+    const EditorModel model = ModelText::read(text).model;
+    const SheetCheck check = SheetCheck::of(model);
+    QVERIFY(check.sheet);
+    const auto pupilPage = [](const Worksheet& worksheet) {
+        QImage page(Worksheet::PageSize, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        worksheet.paint(painter, Worksheet::Page::Pupil);
+        return page;
+    };
+    const auto marked = [](const QImage& page, const QRect& area) {
+        int pixels = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                pixels += qGray(page.pixel(x, y)) < 245 ? 1 : 0;
+        return pixels;
+    };
+    const QImage printed = pupilPage(PrintedSheet::of(model, *check.sheet, QStringLiteral("t")));
+    const QImage bare = pupilPage(Worksheet(*check.sheet, QStringLiteral("t")));
+    for (const int panel : {1, 7}) {
+        // Inside the square's frame: the grid alone.
+        const QRect inside = Worksheet::square(panel).adjusted(20, 20, -20, -20);
+        QVERIFY2(marked(printed, inside) > 0, qPrintable(QString::number(panel)));
+        QCOMPARE(marked(bare, inside), 0);
+    }
+    for (const bool first : {true, false}) {
+        QVERIFY(marked(printed, Worksheet::sizes(first)) > 0);
+        QCOMPARE(marked(bare, Worksheet::sizes(first)), 0);
+    }
 }
 
 void TestEditor::tryOutStartsThePupilsProgram() {
