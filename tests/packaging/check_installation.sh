@@ -36,6 +36,7 @@ need "share/applications/$editor.desktop"
 need "share/applications/${id%.ivuvode}.croquis.desktop"
 need "share/metainfo/$id.metainfo.xml"
 need "share/metainfo/$editor.metainfo.xml"
+need "share/metainfo/${id%.ivuvode}.croquis.metainfo.xml"
 need "share/icons/hicolor/scalable/apps/$id.svg"
 for size in "${sizes[@]}"; do
     icon=share/icons/hicolor/${size}x${size}/apps/$id.png
