@@ -246,9 +246,10 @@ desde Revadiz Ivuvode.
 
 Cada ENTRADA es un correo guardado (.eml, también el revadiz-resultados.eml que
 algunos programas de correo llevan adjunto), un archivo mbox como los que guarda
-Thunderbird (por ejemplo, Inbox), un registro resultados.csv, un result.txt o
-una carpeta, que se recorre entera. Cada resultado cuenta una vez aunque haya
-llegado en varios correos o archivos. Lo que no se puede leer se avisa y se salta.
+Thunderbird (por ejemplo, Inbox), un registro resultados.csv o croquis.csv (de
+los dibujos), un result.txt o una carpeta, que se recorre entera. Cada resultado
+cuenta una vez aunque haya llegado en varios correos o archivos. Lo que no se
+puede leer se avisa y se salta.
 
 Escribe notas.csv (para una hoja de cálculo) y notas.html (la tabla y un
 gráfico de los fallos) en la carpeta actual, o en la de --salida, que se crea si
@@ -275,10 +276,10 @@ des de Revadiz Ivuvode.
 
 Cada ENTRADA és un correu desat (.eml, també el revadiz-resultados.eml que
 alguns programes de correu duen adjunt), un fitxer mbox com els que desa
-Thunderbird (per exemple, Inbox), un registre resultados.csv, un result.txt o
-una carpeta, que es recorre sencera. Cada resultat compta una vegada encara que
-hagi arribat en diversos correus o fitxers. El que no es pot llegir s&apos;avisa i se
-salta.
+Thunderbird (per exemple, Inbox), un registre resultados.csv o croquis.csv (dels
+dibuixos), un result.txt o una carpeta, que es recorre sencera. Cada resultat
+compta una vegada encara que hagi arribat en diversos correus o fitxers. El que
+no es pot llegir s&apos;avisa i se salta.
 
 Escriu notas.csv (per a un full de càlcul) i notas.html (la taula i un gràfic
 dels errors) a la carpeta actual, o a la de --salida, que es crea si no existeix.

@@ -246,9 +246,10 @@ desde Revadiz Ivuvode.
 
 Cada ENTRADA es un correo guardado (.eml, también el revadiz-resultados.eml que
 algunos programas de correo llevan adjunto), un archivo mbox como los que guarda
-Thunderbird (por ejemplo, Inbox), un registro resultados.csv, un result.txt o
-una carpeta, que se recorre entera. Cada resultado cuenta una vez aunque haya
-llegado en varios correos o archivos. Lo que no se puede leer se avisa y se salta.
+Thunderbird (por ejemplo, Inbox), un registro resultados.csv o croquis.csv (de
+los dibujos), un result.txt o una carpeta, que se recorre entera. Cada resultado
+cuenta una vez aunque haya llegado en varios correos o archivos. Lo que no se
+puede leer se avisa y se salta.
 
 Escribe notas.csv (para una hoja de cálculo) y notas.html (la tabla y un
 gráfico de los fallos) en la carpeta actual, o en la de --salida, que se crea si
@@ -275,9 +276,9 @@ Revadiz Ivuvode.
 
 Each INPUT is a saved mail (.eml, also the revadiz-resultados.eml that some mail
 programs attach), an mbox file such as Thunderbird keeps (Inbox, for instance),
-a resultados.csv record, a result.txt or a folder, which is read through. Each
-result counts once even if it came in several mails or files. What cannot be
-read is named in a warning and passed over.
+a resultados.csv or croquis.csv (drawings) record, a result.txt or a folder,
+which is read through. Each result counts once even if it came in several mails
+or files. What cannot be read is named in a warning and passed over.
 
 Writes notas.csv (for a spreadsheet) and notas.html (the table and a chart of
 the mistakes) into the current folder, or into that of --salida, made if

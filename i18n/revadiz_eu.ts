@@ -246,9 +246,10 @@ desde Revadiz Ivuvode.
 
 Cada ENTRADA es un correo guardado (.eml, también el revadiz-resultados.eml que
 algunos programas de correo llevan adjunto), un archivo mbox como los que guarda
-Thunderbird (por ejemplo, Inbox), un registro resultados.csv, un result.txt o
-una carpeta, que se recorre entera. Cada resultado cuenta una vez aunque haya
-llegado en varios correos o archivos. Lo que no se puede leer se avisa y se salta.
+Thunderbird (por ejemplo, Inbox), un registro resultados.csv o croquis.csv (de
+los dibujos), un result.txt o una carpeta, que se recorre entera. Cada resultado
+cuenta una vez aunque haya llegado en varios correos o archivos. Lo que no se
+puede leer se avisa y se salta.
 
 Escribe notas.csv (para una hoja de cálculo) y notas.html (la tabla y un
 gráfico de los fallos) en la carpeta actual, o en la de --salida, que se crea si
@@ -273,12 +274,12 @@ taula batean biltzen ditu.
 
   revadiz-notas [AUKERAK] SARRERA...
 
-SARRERA bakoitza gordetako mezu bat (.eml, baita posta-programa batzuek
-eransten duten revadiz-resultados.eml ere), Thunderbird-ek gordetzen dituenak
-bezalako mbox fitxategi bat (adibidez, Inbox), resultados.csv erregistro bat,
-result.txt bat edo karpeta bat da, osorik arakatzen dena. Emaitza bakoitza
-behin zenbatzen da, hainbat mezutan edo fitxategitan iritsi bada ere. Irakurri
-ezin dena abisatu eta saltatu egiten da.
+SARRERA bakoitza gordetako mezu bat (.eml, baita posta-programa batzuek eransten
+duten revadiz-resultados.eml ere), Thunderbird-ek gordetzen dituenak bezalako
+mbox fitxategi bat (adibidez, Inbox), resultados.csv edo croquis.csv
+(marrazkiena) erregistro bat, result.txt bat edo karpeta bat da, osorik
+arakatzen dena. Emaitza bakoitza behin zenbatzen da, hainbat mezutan edo
+fitxategitan iritsi bada ere. Irakurri ezin dena abisatu eta saltatu egiten da.
 
 notas.csv (kalkulu-orri baterako) eta notas.html (taula eta akatsen grafiko
 bat) idazten ditu uneko karpetan, edo --salida aukerakoan, existitzen ez bada

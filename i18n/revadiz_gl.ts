@@ -246,9 +246,10 @@ desde Revadiz Ivuvode.
 
 Cada ENTRADA es un correo guardado (.eml, también el revadiz-resultados.eml que
 algunos programas de correo llevan adjunto), un archivo mbox como los que guarda
-Thunderbird (por ejemplo, Inbox), un registro resultados.csv, un result.txt o
-una carpeta, que se recorre entera. Cada resultado cuenta una vez aunque haya
-llegado en varios correos o archivos. Lo que no se puede leer se avisa y se salta.
+Thunderbird (por ejemplo, Inbox), un registro resultados.csv o croquis.csv (de
+los dibujos), un result.txt o una carpeta, que se recorre entera. Cada resultado
+cuenta una vez aunque haya llegado en varios correos o archivos. Lo que no se
+puede leer se avisa y se salta.
 
 Escribe notas.csv (para una hoja de cálculo) y notas.html (la tabla y un
 gráfico de los fallos) en la carpeta actual, o en la de --salida, que se crea si
@@ -275,9 +276,10 @@ desde Revadiz Ivuvode.
 
 Cada ENTRADA é un correo gardado (.eml, tamén o revadiz-resultados.eml que
 algúns programas de correo levan adxunto), un ficheiro mbox coma os que garda
-Thunderbird (por exemplo, Inbox), un rexistro resultados.csv, un result.txt ou
-un cartafol, que se percorre enteiro. Cada resultado conta unha vez aínda que
-chegase en varios correos ou ficheiros. O que non se pode ler avísase e sáltase.
+Thunderbird (por exemplo, Inbox), un rexistro resultados.csv ou croquis.csv (dos
+debuxos), un result.txt ou un cartafol, que se percorre enteiro. Cada resultado
+conta unha vez aínda que chegase en varios correos ou ficheiros. O que non se
+pode ler avísase e sáltase.
 
 Escribe notas.csv (para unha folla de cálculo) e notas.html (a táboa e un
 gráfico dos erros) no cartafol actual, ou no de --salida, que se crea se non
