@@ -55,6 +55,9 @@ EdgeFinder::SurfaceEdges EdgeFinder::edgesOf(const std::vector<Vec3>& points,
     std::sort(sides.begin(), sides.end());
     const double creaseCos = std::cos(Mesh::CreaseAngle * 3.14159265358979323846 / 180);
     SurfaceEdges edges;
+    // A closed surface of the largest size has millions of edges: grown as they come, the lists
+    // would hold twice that for a moment.
+    edges.smooth.reserve(sides.size() / 2);
     for (std::size_t i = 0; i + 1 < sides.size(); i += 2) {
         const auto& [a, b, first] = sides[i];
         const Vec3& na = triangles[first].normal;

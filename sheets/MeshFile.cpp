@@ -276,19 +276,20 @@ std::optional<MeshFile::Format> MeshFile::formatOf(const QString& path) {
     return std::nullopt;
 }
 
-Mesh MeshFile::read(const QByteArray& bytes, Format format) {
+Mesh MeshFile::read(QByteArray bytes, Format format) {
     QStringList warnings;
-    return read(bytes, format, warnings);
+    return read(std::move(bytes), format, warnings);
 }
 
-Mesh MeshFile::read(const QByteArray& bytes, Format format, QStringList& warnings) {
+Mesh MeshFile::read(QByteArray bytes, Format format, QStringList& warnings) {
     if (unpadded(bytes).empty())
         fail(0, SheetText::tr("el archivo está vacío"));
     try {
-        const std::vector<Corners> soup = format == Format::Stl ? readStl(bytes) : readObj(bytes);
+        std::vector<Corners> soup = format == Format::Stl ? readStl(bytes) : readObj(bytes);
+        bytes = QByteArray();
         if (soup.empty())
             fail(0, SheetText::tr("el modelo está vacío: no tiene ningún triángulo"));
-        return SurfaceCheck::checked(soup, warnings);
+        return SurfaceCheck::checked(std::move(soup), warnings);
     } catch (const std::bad_alloc&) {
         fail(0, SheetText::tr("no hay memoria bastante para leer el modelo"));
     }

@@ -26,9 +26,11 @@ public:
 
     // The format a file's extension names (.stl or .obj, any case), if any.
     static std::optional<Format> formatOf(const QString& path);
-    static Mesh read(const QByteArray& bytes, Format format);
+    // The bytes are let go once read, when the caller hands them over: a surface of the largest
+    // size would otherwise keep its file in memory while it is checked.
+    static Mesh read(QByteArray bytes, Format format);
     // The same, adding what is right but may draw badly to the warnings, in Spanish.
-    static Mesh read(const QByteArray& bytes, Format format, QStringList& warnings);
+    static Mesh read(QByteArray bytes, Format format, QStringList& warnings);
     // Raises ModelError when the start of a file of this size already tells it is refused: a
     // binary STL that promises too many triangles, or more or fewer than the file holds. So a
     // large file is refused before it is read.

@@ -124,6 +124,7 @@ std::vector<std::vector<std::size_t>> pieces(const Mesh& mesh, const CornerNumbe
     // Each triangle's corners with its slope, sorted: the triangles that share both lie side by
     // side, with no map to hold them.
     std::vector<std::pair<long long, std::size_t>> corner;
+    corner.reserve(3 * triangles.size());
     std::vector<char> taken(triangles.size(), 0);
     for (std::size_t t = 0; t < triangles.size(); ++t) {
         const auto slope = slopeOf(triangles[t], axis);

@@ -257,8 +257,9 @@ void warnFewSides(const Mesh& mesh, const Box& original, QStringList& warnings) 
 
 } // namespace
 
-Mesh SurfaceCheck::checked(const Soup& soup, QStringList& warnings) {
+Mesh SurfaceCheck::checked(Soup soup, QStringList& warnings) {
     Surface surface = welded(soup);
+    Soup().swap(soup);
     checkClosed(surface);
     checkOnePiece(surface);
     const double volume = signedVolume(surface);

@@ -22,6 +22,6 @@ public:
     static constexpr int FewestSides = 12;
 
     // The mesh of the surface, scaled to the size of the largest block model; the warnings, in
-    // Spanish, added to the list.
-    static Mesh checked(const Soup& soup, QStringList& warnings);
+    // Spanish, added to the list. The soup is let go once its corners are welded.
+    static Mesh checked(Soup soup, QStringList& warnings);
 };

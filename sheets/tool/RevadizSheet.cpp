@@ -21,9 +21,11 @@
 #include <QGuiApplication>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <optional>
 
@@ -121,8 +123,20 @@ std::optional<QByteArray> readBytes(const QString& path, qint64 limit, const QSt
     errno = 0;
     if (!file.open(QIODevice::ReadOnly))
         return cannotRead(readFault(file));
-    // A file's size is known before it is read; a pipe's only by reading it.
-    QByteArray bytes = file.size() > limit ? QByteArray() : file.read(limit + 1);
+    // A regular file's size is known before it is read; it is read in pieces all the same, so
+    // that a file that grows meanwhile still stops at the limit, and no buffer of the limit's
+    // size is taken for a small file.
+    QByteArray bytes;
+    if (file.size() <= limit) {
+        bytes.reserve(file.size());
+        constexpr qint64 piece = 1 << 20;
+        while (bytes.size() <= limit) {
+            const QByteArray more = file.read(std::min(piece, limit + 1 - bytes.size()));
+            if (more.isEmpty())
+                break;
+            bytes += more;
+        }
+    }
     if (file.error() != QFileDevice::NoError)
         return cannotRead(readFault(file));
     if (file.size() > limit || bytes.size() > limit) {
@@ -150,8 +164,10 @@ std::optional<std::vector<SheetObject>> readMesh(const QString& path, MeshFile::
         if (!bytes)
             return std::nullopt;
         QStringList warnings;
-        std::vector<SheetObject> objects{{MeshFile::read(*bytes, format, warnings),
-                                          {std::nullopt, QFileInfo(path).canonicalFilePath()}}};
+        // Moved, never copied: the mesh of a large surface takes hundreds of megabytes.
+        std::vector<SheetObject> objects;
+        objects.push_back({MeshFile::read(std::move(*bytes), format, warnings),
+                           {std::nullopt, QFileInfo(path).canonicalFilePath()}});
         for (const QString& warning : warnings)
             say(Texts::tr("aviso: %1: %2").arg(path, warning));
         return objects;
@@ -246,10 +262,11 @@ struct Options {
 std::optional<std::vector<SheetObject>> readAll(const QStringList& args, bool oneObjectAllowed) {
     std::vector<SheetObject> models;
     for (int i = 0; i + 1 < args.size(); ++i) {
-        const auto read = readObjects(args[i]);
+        auto read = readObjects(args[i]);
         if (!read)
             return std::nullopt;
-        models.insert(models.end(), read->begin(), read->end());
+        models.insert(models.end(), std::make_move_iterator(read->begin()),
+                      std::make_move_iterator(read->end()));
     }
     if (models.size() > 2) {
         say(Texts::tr("%1 y %2 llevan %3 objetos entre los dos; una hoja lleva uno o dos")
@@ -283,7 +300,9 @@ int makeSheet(const QStringList& args, const QString& name, const Options& optio
         say(fault);
         return kFault;
     }
-    const SheetObject second = models.size() == 2 ? models[1] : quarterTurn(first);
+    const std::optional<SheetObject> turned =
+        models.size() == 2 ? std::nullopt : std::optional(quarterTurn(first));
+    const SheetObject& second = turned ? *turned : models[1];
     const SheetMaker::Sheet sheet = SheetMaker::make(first.mesh, second.mesh);
     for (const QString& twin : SheetRules::twins(sheet))
         say(Texts::tr("aviso: %1").arg(twin));
