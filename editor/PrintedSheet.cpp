@@ -18,8 +18,7 @@ Worksheet of(const EditorModel& model, const SheetMaker::Sheet& sheet, const QSt
     }
     const SolidModel second = objects.size() == 1 ? objects[0].quarterTurn() : objects[1];
     return Worksheet(sheet, title,
-                     std::array{Worksheet::measuresOf(Mesh::build(objects[0]), true),
-                                Worksheet::measuresOf(Mesh::build(second), false)});
+                     Worksheet::measuresOf(Mesh::build(objects[0]), Mesh::build(second)));
 }
 
 } // namespace PrintedSheet

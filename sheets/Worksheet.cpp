@@ -96,6 +96,10 @@ QString sizeText(double value) {
 
 } // namespace
 
+std::array<Worksheet::Measures, 2> Worksheet::measuresOf(const Mesh& first, const Mesh& second) {
+    return {measuresOf(first, true), measuresOf(second, false)};
+}
+
 Worksheet::Measures Worksheet::measuresOf(const Mesh& mesh, bool firstAngle) {
     Measures measures;
     measures.scale = SheetMaker::scaleFor(mesh);

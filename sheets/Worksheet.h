@@ -38,6 +38,8 @@ public:
         std::array<QPointF, 6> origins;
     };
     static Measures measuresOf(const Mesh& mesh, bool firstAngle);
+    // Of a sheet's two objects: the first in the European cross, the second in the American.
+    static std::array<Measures, 2> measuresOf(const Mesh& first, const Mesh& second);
 
     // Without measures, the squares have no grid and the pictures no sizes.
     Worksheet(const SheetMaker::Sheet& sheet, QString title,

@@ -312,8 +312,7 @@ int makeSheet(const QStringList& args, const QString& name, const Options& optio
         SheetMaker::write(sheet, args.last(), name);
         if (options.pdf)
             Worksheet(sheet, options.title.value_or(worksheetTitle(first, second, name)),
-                      std::array{Worksheet::measuresOf(first.mesh, true),
-                                 Worksheet::measuresOf(second.mesh, false)})
+                      Worksheet::measuresOf(first.mesh, second.mesh))
                 .write(QDir(args.last()).filePath(name + QStringLiteral(".pdf")));
     } catch (const std::exception& error) {
         say(QString::fromUtf8(error.what()));
